@@ -33,7 +33,7 @@ TEST(OutputEscaping, JsonString)
     for (const EscapeCase& c : cases)
     {
         EXPECT_EQ(c.out, escapeJsonString(c.in)) << c.in;
-        EXPECT_NO_THROW(nlohmann::json::parse("\"" + escapeJsonString(c.in) + "\"")) << c.in;
+        EXPECT_TRUE(nlohmann::json::accept("\"" + escapeJsonString(c.in) + "\"")) << c.in;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(OutputEscaping, JsonValueForm)
     for (const EscapeCase& c : cases)
     {
         EXPECT_EQ(c.out, formatJsonValue(c.in)) << c.in;
-        EXPECT_NO_THROW(nlohmann::json::parse(formatJsonValue(c.in))) << c.in;
+        EXPECT_TRUE(nlohmann::json::accept(formatJsonValue(c.in))) << c.in;
     }
 }
 

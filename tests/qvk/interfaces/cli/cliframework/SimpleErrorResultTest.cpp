@@ -167,7 +167,7 @@ TEST(ResultJson, ValidForEveryByte)
     // Bytes that are no UTF-8 still give valid JSON.
     SimpleResult broken("\xFF\xC3(\x80");
     EXPECT_EQ("{\n\t\"Result\":\"\\u00FF\\u00C3(\\u0080\"\n}", broken.outputJson());
-    EXPECT_NO_THROW(nlohmann::json::parse(broken.outputJson()));
+    EXPECT_TRUE(nlohmann::json::accept(broken.outputJson()));
 }
 
 } // namespace
