@@ -8,6 +8,8 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "qvk/core/GlobalLogging.h"
+
 namespace qvk
 {
 namespace core
@@ -265,6 +267,8 @@ std::unique_ptr<xml::XmlElement> XmlConverter::toXml(const std::string& text)
     }
     catch (const std::exception&)
     {
+        QVK_LOG(boost::log::trivial::error, "Unable to convert the given xml string to an XmlElement");
+        QVK_LOG(boost::log::trivial::error, text);
         return nullptr;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "qvk/core/Memory.h"
+
 namespace qvk
 {
 namespace core
@@ -45,7 +47,7 @@ void XmlElement::clearAttributes()
 {
     for (auto& entry : attributes)
     {
-        entry.second.clear();
+        Memory::clearString(entry.second);
     }
     attributes.clear();
 }

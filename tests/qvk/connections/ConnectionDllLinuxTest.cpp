@@ -1,9 +1,12 @@
 #include "qvk/connections/linux/connection_dll_linux/Connection_DLL_Linux.h"
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "qvk/core/LogCapture.h"
 #include "qvk/core/statuses/CoreStatuses.h"
 
 using qvk::connections::dll::Connection;
@@ -16,6 +19,23 @@ const std::string MODULE_PATH = std::string(ZEMTA_TEST_BIN_DIR) + "/libconnectio
 const std::string MISSING_PATH = std::string(ZEMTA_TEST_BINARY_DIR) + "/no-such-folder/libmissing.so";
 
 using IntFunction = int (*)();
+
+// "[severity] Connection_DLL_Linux.cpp(<line>) function: message" with any line number.
+std::string record(const std::string& severity, const std::string& function, const std::string& message)
+{
+    return "[" + severity + "] Connection_DLL_Linux.cpp(#) " + function + ": " + message;
+}
+
+std::vector<std::string> withoutLines(const std::vector<std::string>& records)
+{
+    static const std::regex line("\\([0-9]+\\)");
+    std::vector<std::string> result;
+    for (const auto& one : records)
+    {
+        result.push_back(std::regex_replace(one, line, "(#)", std::regex_constants::format_first_only));
+    }
+    return result;
+}
 
 class DllConnectionTest : public ::testing::Test
 {
@@ -46,7 +66,15 @@ TEST_F(DllConnectionTest, OpensLooksUpAndCloses)
 TEST_F(DllConnectionTest, MissingFileGivesSystemError)
 {
     Connection connection(MISSING_PATH);
+    qvk_test::LogCapture capture;
     const Status status = connection.open();
+    const auto records = withoutLines(capture.records());
+    ASSERT_EQ(2u, records.size());
+    EXPECT_EQ(record("debug", "isOpen", "Handle is NULL. Connection must be closed."), records[0]);
+    EXPECT_EQ(record("error", "open",
+                     "Unable to load " + MISSING_PATH + ". System error: " + MISSING_PATH +
+                         ": cannot open shared object file: No such file or directory"),
+              records[1]);
     EXPECT_EQ(1, status.getCategory());
     // the code is whatever errno holds after the failed dlopen (glibc usually leaves 0)
     EXPECT_EQ("System error.", status.getMessage());
@@ -68,7 +96,13 @@ TEST_F(DllConnectionTest, MissingSymbolGivesNull)
 {
     Connection connection(MODULE_PATH);
     ASSERT_EQ(success, connection.open());
+    qvk_test::LogCapture capture;
     EXPECT_EQ(nullptr, connection.loadFunction("noSuchFunction"));
+    const auto records = withoutLines(capture.records());
+    ASSERT_EQ(1u, records.size());
+    const std::string start = record("error", "loadFunction", "Failed to load noSuchFunction. OS error: ");
+    EXPECT_EQ(start, records[0].substr(0, start.size()));
+    EXPECT_NE(std::string::npos, records[0].find("undefined symbol: noSuchFunction")) << records[0];
     EXPECT_EQ(nullptr, connection.loadFunction(""));
     // a failed lookup leaves no error behind for the next one
     EXPECT_NE(nullptr, connection.loadFunction("moduleAnswer"));
@@ -84,12 +118,18 @@ TEST_F(DllConnectionTest, ClosedConnectionFindsNothing)
 TEST_F(DllConnectionTest, OpenTwiceAndCloseTwiceSucceed)
 {
     Connection connection(MODULE_PATH);
+    qvk_test::LogCapture capture;
     ASSERT_EQ(success, connection.open());
     void* first = connection.getHandle();
     EXPECT_EQ(success, connection.open());
     EXPECT_EQ(first, connection.getHandle());
     EXPECT_EQ(success, connection.close());
     EXPECT_EQ(success, connection.close());
+    EXPECT_EQ(
+        (std::vector<std::string>{record("debug", "isOpen", "Handle is NULL. Connection must be closed."),
+                                  record("debug", "open", "Opened connection to " + MODULE_PATH),
+                                  record("debug", "open", "Connection already opened for " + MODULE_PATH)}),
+        withoutLines(capture.records()));
     EXPECT_FALSE(connection.isOpen());
 }
 

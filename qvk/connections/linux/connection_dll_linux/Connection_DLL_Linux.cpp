@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include "qvk/core/GlobalLogging.h"
 #include "qvk/core/statuses/CoreStatuses.h"
 
 namespace qvk
@@ -36,14 +37,19 @@ qvk::core::Status Connection::open()
 {
     if (isOpen())
     {
+        QVK_LOG(boost::log::trivial::debug, "Connection already opened for " << path);
         return qvk::core::statuses::completedSuccessfully();
     }
     handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_NODELETE);
     if (handle == nullptr)
     {
         const int error = errno;
+        const char* loaderText = dlerror();
+        QVK_LOG(boost::log::trivial::error,
+                "Unable to load " << path << ". System error: " << (loaderText != nullptr ? loaderText : ""));
         return systemFailure(error);
     }
+    QVK_LOG(boost::log::trivial::debug, "Opened connection to " << path);
     return qvk::core::statuses::completedSuccessfully();
 }
 
@@ -68,6 +74,7 @@ bool Connection::isOpen() const
     {
         return true;
     }
+    QVK_LOG(boost::log::trivial::debug, "Handle is NULL. Connection must be closed.");
     return false;
 }
 
@@ -83,6 +90,7 @@ void* Connection::loadFunction(const std::string& name)
     if (handle == nullptr)
     {
         // dlsym with a null handle would search the whole process instead.
+        QVK_LOG(boost::log::trivial::error, "Failed to load " << name << ". OS error: no library is open");
         return nullptr;
     }
     dlerror();
@@ -90,6 +98,7 @@ void* Connection::loadFunction(const std::string& name)
     const char* error = dlerror();
     if (error != nullptr)
     {
+        QVK_LOG(boost::log::trivial::error, "Failed to load " << name << ". OS error: " << error);
         return nullptr;
     }
     return address;

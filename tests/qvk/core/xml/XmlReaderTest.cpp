@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "qvk/core/LogCapture.h"
+
 using qvk::core::XmlConverter;
 using namespace qvk::core::xml;
 
@@ -138,6 +142,44 @@ TEST(XmlReader, NestingBeyondLimitIsRefusedWithoutCrash)
     EXPECT_EQ(nullptr, XmlConverter::toXml(repeat("<Object>", levels) + repeat("</Object>", levels)));
     EXPECT_EQ(nullptr, XmlConverter::toXml(repeat("<Object>", 200000)));
     EXPECT_EQ(nullptr, XmlConverter::toXml(repeat("<List><Object a='>'>", 100000)));
+}
+
+std::vector<std::string> loggedWithoutLines(const qvk_test::LogCapture& capture)
+{
+    static const std::regex line("\\([0-9]+\\)");
+    std::vector<std::string> result;
+    for (const auto& one : capture.records())
+    {
+        result.push_back(std::regex_replace(one, line, "(#)", std::regex_constants::format_first_only));
+    }
+    return result;
+}
+
+TEST(XmlReaderLog, ParseFailureWritesTwoErrorRecords)
+{
+    const std::string inputs[] = {"abc", "<Object><Property/>", "<Object a=1/>",
+                                  repeat("<Object>", XmlConverter::maxNestingDepth + 1)};
+    for (const auto& input : inputs)
+    {
+        qvk_test::LogCapture capture;
+        EXPECT_EQ(nullptr, XmlConverter::toXml(input));
+        EXPECT_EQ(
+            (std::vector<std::string>{
+                "[error] XmlConverter.cpp(#) toXml: Unable to convert the given xml string to an XmlElement",
+                "[error] XmlConverter.cpp(#) toXml: " + input}),
+            loggedWithoutLines(capture))
+            << input;
+    }
+}
+
+TEST(XmlReaderLog, NoTreeWithoutFailureLogsNothing)
+{
+    for (const std::string input : {"", "<?xml version=\"1.0\"?>", "<!-- c --><Object/>", "<Other/>"})
+    {
+        qvk_test::LogCapture capture;
+        EXPECT_EQ(nullptr, XmlConverter::toXml(input));
+        EXPECT_TRUE(capture.records().empty()) << input;
+    }
 }
 
 TEST(XmlNestingDepth, CountsOnlyWhatTheParserNests)
