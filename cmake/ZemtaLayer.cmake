@@ -17,17 +17,23 @@ function(zemta_layer name dir)
   endif()
 endfunction()
 
-# zemta_test_suite(NAME DIR deps...): one GoogleTest executable of every .cpp below tests/DIR.
+# zemta_test_suite(NAME DIR deps... [LOCK resource]): one GoogleTest executable of every .cpp
+# below tests/DIR. LOCK serialises the suite's tests (they share the build tree's fixed locations).
 function(zemta_test_suite name dir)
+  cmake_parse_arguments(T "" "LOCK" "" ${ARGN})
+  set(_props TIMEOUT 120)
+  if(T_LOCK)
+    list(APPEND _props RESOURCE_LOCK ${T_LOCK})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} zemta_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} zemta_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ZEMTA_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZEMTA_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"
     ZEMTA_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
 endfunction()
