@@ -1,0 +1,23 @@
+// A command together with the registered feature that offered it.
+#pragma once
+
+#include "qvk/interfaces/cli/cliframework/CommandSpec.h"
+
+namespace cli
+{
+namespace framework
+{
+
+class FeatureBase;
+
+class CommandRef : public CommandSpec
+{
+public:
+    CommandRef() : feature(nullptr) {}
+    CommandRef(const CommandSpec& spec, FeatureBase* feature) : CommandSpec(spec), feature(feature) {}
+
+    FeatureBase* feature; // not owned
+};
+
+} // namespace framework
+} // namespace cli
