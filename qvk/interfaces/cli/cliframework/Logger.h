@@ -33,7 +33,6 @@ public:
     }
 
     void setLevel(int newLevel);
-    int getLevel() const { return level; }
     // Makes one entry of the collected text at the current level and starts a new line.
     void flush();
     void write(LogEntry& entry);
