@@ -1,0 +1,215 @@
+#include "qvk/core/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qvk
+{
+namespace core
+{
+namespace files
+{
+
+bool fileExists(const std::string& path)
+{
+    std::ifstream in(path.c_str(), std::ios::in);
+    if (!in.is_open())
+    {
+        return false;
+    }
+    in.close();
+    return true;
+}
+
+bool getFileSize(const std::string& path, std::uint64_t& size)
+{
+    FILE* file = fopen64(path.c_str(), "r");
+    if (file == nullptr)
+    {
+        return false;
+    }
+    fseeko64(file, 0, SEEK_END);
+    size = static_cast<std::uint64_t>(ftello64(file));
+    fclose(file);
+    return true;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::string result;
+    std::ifstream in(path.c_str(), std::ios::in);
+    if (!in.is_open())
+    {
+        return result;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    result = content.str();
+    return result;
+}
+
+Payload readBinaryFile(const std::string& path)
+{
+    Payload result;
+    std::ifstream in(path.c_str(), std::ios::in | std::ios::binary | std::ios::ate);
+    if (!in.is_open())
+    {
+        return result;
+    }
+    const std::streamoff end = in.tellg();
+    if (end < 0 || static_cast<std::uint64_t>(end) > std::numeric_limits<std::uint32_t>::max())
+    {
+        return result;
+    }
+    const std::uint32_t size = static_cast<std::uint32_t>(end);
+    in.seekg(0, std::ios::beg);
+    result = Payload(size);
+    if (size > 0 && result.getData() == nullptr)
+    {
+        return Payload();
+    }
+    in.read(reinterpret_cast<char*>(result.getData()), static_cast<std::streamsize>(size));
+    if (in.fail())
+    {
+        result = Payload();
+    }
+    return result;
+}
+
+namespace
+{
+
+bool appendBytes(const std::string& path, const char* bytes, std::size_t count, std::ios::openmode extra)
+{
+    std::ofstream out(path.c_str(), std::ios::out | std::ios::app | extra);
+    if (!out.is_open())
+    {
+        return false;
+    }
+    out.write(bytes, static_cast<std::streamsize>(count));
+    const bool written = !out.fail();
+    out.close();
+    return written;
+}
+
+bool writeInPlace(const std::string& path, const char* bytes, std::size_t count)
+{
+    std::ofstream out(path.c_str(), std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out.is_open())
+    {
+        return false;
+    }
+    out.write(bytes, static_cast<std::streamsize>(count));
+    const bool written = !out.fail();
+    out.close();
+    return written;
+}
+
+bool writeAll(int fd, const char* bytes, std::size_t count)
+{
+    while (count > 0)
+    {
+        const ssize_t done = ::write(fd, bytes, count);
+        if (done < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        bytes += done;
+        count -= static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
+// Replaces the file as a whole: the bytes go to a temporary file in the same folder,
+// which is then renamed over the target, so a failed write leaves the old content.
+bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
+{
+    std::string target = path;
+    struct stat existing;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists)
+    {
+        if (!S_ISREG(existing.st_mode))
+        {
+            // Devices, pipes and the like are written in place.
+            return writeInPlace(path, bytes, count);
+        }
+        // Write through a symbolic link rather than replacing it.
+        if (char* real = ::realpath(path.c_str(), nullptr))
+        {
+            target = real;
+            std::free(real);
+        }
+    }
+
+    const std::string::size_type slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temp = folder + "." + base + ".XXXXXX";
+    const int fd = ::mkstemp(&temp[0]);
+    if (fd < 0)
+    {
+        // A folder that takes no new file may still hold a writable file: write it in place.
+        return exists && writeInPlace(path, bytes, count);
+    }
+    mode_t mode = 0;
+    if (exists)
+    {
+        mode = existing.st_mode & 07777;
+    }
+    else
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, count);
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temp.c_str(), target.c_str()) != 0)
+    {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeFile(const std::string& path, const std::string& text, bool append)
+{
+    if (append)
+    {
+        return appendBytes(path, text.data(), text.size(), std::ios::openmode());
+    }
+    return replaceBytes(path, text.data(), text.size());
+}
+
+bool writeFile(const std::string& path, const Payload& data, bool append)
+{
+    // Checked before opening, so that a payload without data neither creates nor truncates the file.
+    if (data.getData() == nullptr)
+    {
+        return false;
+    }
+    const char* bytes = reinterpret_cast<const char*>(data.getData());
+    if (append)
+    {
+        return appendBytes(path, bytes, data.getSize(), std::ios::binary);
+    }
+    return replaceBytes(path, bytes, data.getSize());
+}
+
+} // namespace files
+} // namespace core
+} // namespace qvk

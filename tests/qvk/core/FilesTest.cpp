@@ -1,0 +1,288 @@
+#include "qvk/core/Files.h"
+#include "qvk/core/Os.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace files = qvk::core::files;
+namespace os = qvk::core::os;
+using qvk::core::Payload;
+
+namespace
+{
+
+class FilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/qvk_files_XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        dir = pattern;
+    }
+
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    std::string path(const std::string& name) const { return dir + "/" + name; }
+
+    void put(const std::string& name, const std::string& content) const
+    {
+        std::ofstream out(path(name), std::ios::binary);
+        out << content;
+    }
+
+    std::string get(const std::string& name) const
+    {
+        std::ifstream in(path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        DIR* d = opendir(dir.c_str());
+        while (dirent* e = readdir(d))
+        {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..")
+            {
+                names.push_back(name);
+            }
+        }
+        closedir(d);
+        return names;
+    }
+
+    std::string dir;
+};
+
+} // namespace
+
+TEST_F(FilesTest, FileExists)
+{
+    put("a", "x");
+    EXPECT_TRUE(files::fileExists(path("a")));
+    EXPECT_FALSE(files::fileExists(path("missing")));
+    if (geteuid() != 0)
+    {
+        chmod(path("a").c_str(), 0);
+        EXPECT_FALSE(files::fileExists(path("a")));
+    }
+}
+
+TEST_F(FilesTest, GetFileSize)
+{
+    put("a", std::string(1234, 'z'));
+    std::uint64_t size = 99;
+    EXPECT_TRUE(files::getFileSize(path("a"), size));
+    EXPECT_EQ(1234u, size);
+    size = 99;
+    EXPECT_FALSE(files::getFileSize(path("missing"), size));
+    EXPECT_EQ(99u, size);
+}
+
+TEST_F(FilesTest, ReadFileKeepsEveryByte)
+{
+    const std::string content("one\r\ntwo\r\n\0three", 16);
+    put("a", content);
+    EXPECT_EQ(content, files::readFile(path("a")));
+    put("empty", "");
+    EXPECT_EQ("", files::readFile(path("empty")));
+    EXPECT_EQ("", files::readFile(path("missing")));
+}
+
+TEST_F(FilesTest, ReadBinaryFile)
+{
+    put("a", std::string("\x01\x00\xff", 3));
+    const Payload data = files::readBinaryFile(path("a"));
+    ASSERT_EQ(3u, data.getSize());
+    EXPECT_EQ(0x01, data[0]);
+    EXPECT_EQ(0x00, data[1]);
+    EXPECT_EQ(0xff, data[2]);
+
+    put("empty", "");
+    EXPECT_EQ(0u, files::readBinaryFile(path("empty")).getSize());
+    const Payload missing = files::readBinaryFile(path("missing"));
+    EXPECT_EQ(0u, missing.getSize());
+    EXPECT_EQ(nullptr, missing.getData());
+}
+
+TEST_F(FilesTest, ReadBinaryFileRefusesFilesOfFourGibibytesOrMore)
+{
+    // A sparse file: no disk space is used.
+    const std::string big = path("big");
+    {
+        std::ofstream out(big, std::ios::binary);
+    }
+    ASSERT_EQ(0, truncate(big.c_str(), 0x100000000LL + 2));
+    const Payload data = files::readBinaryFile(big);
+    EXPECT_EQ(0u, data.getSize());
+    EXPECT_EQ(nullptr, data.getData());
+    std::uint64_t size = 0;
+    EXPECT_TRUE(files::getFileSize(big, size));
+    EXPECT_EQ(0x100000002ULL, size);
+}
+
+TEST_F(FilesTest, WriteTextReplacesOrAppends)
+{
+    EXPECT_TRUE(files::writeFile(path("a"), std::string("first"), false));
+    EXPECT_EQ("first", get("a"));
+    EXPECT_TRUE(files::writeFile(path("a"), std::string("second"), false));
+    EXPECT_EQ("second", get("a"));
+    EXPECT_TRUE(files::writeFile(path("a"), std::string("+more"), true));
+    EXPECT_EQ("second+more", get("a"));
+    EXPECT_TRUE(files::writeFile(path("b"), std::string("new"), true));
+    EXPECT_EQ("new", get("b"));
+    EXPECT_TRUE(files::writeFile(path("c"), std::string("x\r\n\0y", 5), false));
+    EXPECT_EQ(std::string("x\r\n\0y", 5), get("c"));
+    // No temporary file is left behind.
+    EXPECT_EQ(3u, entries().size());
+}
+
+TEST_F(FilesTest, ReplacingKeepsModeAndWritesThroughLinks)
+{
+    put("target", "old");
+    chmod(path("target").c_str(), 0640);
+    ASSERT_EQ(0, symlink(path("target").c_str(), path("link").c_str()));
+    EXPECT_TRUE(files::writeFile(path("link"), std::string("new"), false));
+    EXPECT_EQ("new", get("target"));
+    struct stat st;
+    ASSERT_EQ(0, lstat(path("link").c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(0, stat(path("target").c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+}
+
+TEST_F(FilesTest, FileInAFolderWithoutWriteAccessIsStillWritten)
+{
+    if (geteuid() == 0)
+    {
+        GTEST_SKIP() << "root ignores folder permissions";
+    }
+    put("a", "old");
+    ASSERT_EQ(0, chmod(dir.c_str(), 0555));
+    EXPECT_TRUE(files::writeFile(path("a"), std::string("new"), false));
+    EXPECT_FALSE(files::writeFile(path("b"), std::string("new"), false));
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ("new", get("a"));
+    EXPECT_EQ(1u, entries().size());
+}
+
+TEST_F(FilesTest, WriteFailsForAMissingFolder)
+{
+    EXPECT_FALSE(files::writeFile(path("no/such"), std::string("x"), false));
+    EXPECT_FALSE(files::writeFile(path("no/such"), std::string("x"), true));
+    const std::uint8_t bytes[] = {1};
+    EXPECT_FALSE(files::writeFile(path("no/such"), Payload(bytes, 1), false));
+}
+
+TEST_F(FilesTest, WritePayload)
+{
+    const std::uint8_t bytes[] = {0, 1, 10, 13, 255};
+    EXPECT_TRUE(files::writeFile(path("a"), Payload(bytes, 5), false));
+    EXPECT_EQ(std::string("\x00\x01\x0a\x0d\xff", 5), get("a"));
+    EXPECT_TRUE(files::writeFile(path("a"), Payload(bytes, 2), true));
+    EXPECT_EQ(std::string("\x00\x01\x0a\x0d\xff\x00\x01", 7), get("a"));
+    const Payload back = files::readBinaryFile(path("a"));
+    EXPECT_EQ(7u, back.getSize());
+}
+
+TEST_F(FilesTest, WritingAPayloadWithoutDataLeavesFilesAlone)
+{
+    put("a", "keep");
+    EXPECT_FALSE(files::writeFile(path("a"), Payload(), false));
+    EXPECT_FALSE(files::writeFile(path("a"), Payload(), true));
+    EXPECT_EQ("keep", get("a"));
+    EXPECT_FALSE(files::writeFile(path("missing"), Payload(), false));
+    EXPECT_FALSE(files::fileExists(path("missing")));
+}
+
+TEST(Os, ErrorText)
+{
+    EXPECT_EQ("No such file or directory", os::getErrorText(2));
+}
+
+TEST(Os, ExecutableDirectoryIsTheProgramsFolder)
+{
+    const std::string folder = os::getExecutableDirectory();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ('/', folder.front());
+    EXPECT_EQ('/', folder.back());
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+    const std::string program = self;
+    EXPECT_EQ(program.substr(0, program.rfind('/') + 1), folder);
+}
+
+TEST(Os, ExecutableDirectoryFallsBackWhenTheWorkingFolderIsGone)
+{
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
+    const pid_t pid = fork();
+    ASSERT_NE(-1, pid);
+    if (pid == 0)
+    {
+        close(fds[0]);
+        char pattern[] = "/tmp/qvk_cwd_XXXXXX";
+        if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0 || rmdir(pattern) != 0)
+        {
+            _exit(2);
+        }
+        const std::string folder = os::getExecutableDirectory();
+        const ssize_t written = write(fds[1], folder.data(), folder.size());
+        _exit(written == static_cast<ssize_t>(folder.size()) ? 0 : 3);
+    }
+    close(fds[1]);
+    char buffer[4096];
+    const ssize_t got = read(fds[0], buffer, sizeof(buffer));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(0, WEXITSTATUS(status));
+    EXPECT_EQ("./", std::string(buffer, got > 0 ? static_cast<std::size_t>(got) : 0));
+}
+
+TEST(Os, RunCommandJoinsLinesAndReportsTheExitCode)
+{
+    std::int32_t code = -1;
+    EXPECT_EQ("ab", os::runCommand("printf", "'a\\nb\\n'", code));
+    EXPECT_EQ(0, code);
+    EXPECT_EQ("err", os::runCommand("sh", "-c 'echo err >&2; exit 3'", code));
+    EXPECT_EQ(3, code);
+    EXPECT_EQ("", os::runCommand("kill", "-9 $$", code));
+    EXPECT_EQ(0, code);
+}
+
+TEST(Os, RunCommandCollectsNonEmptyLines)
+{
+    std::vector<std::string> lines = {"kept"};
+    EXPECT_TRUE(os::runCommand("printf 'one\\n\\nthree'", lines));
+    EXPECT_EQ((std::vector<std::string>{"kept", "one", "three"}), lines);
+}
+
+TEST(Os, LibraryLookups)
+{
+    EXPECT_EQ(nullptr, os::loadLibrary("/nonexistent/libnothing.so"));
+    void* self = os::loadLibrary("libc.so.6");
+    ASSERT_NE(nullptr, self);
+    EXPECT_NE(nullptr, os::getFunction(self, "strlen"));
+    EXPECT_EQ(nullptr, os::getFunction(self, "qvkNoSuchFunction"));
+}
+
+TEST(Os, CloseHandle)
+{
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
+    EXPECT_EQ(0, os::closeHandle(fds[0]));
+    EXPECT_EQ(0, os::closeHandle(fds[1]));
+    EXPECT_EQ(-1, os::closeHandle(fds[1]));
+}
