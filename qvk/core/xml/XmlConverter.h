@@ -5,6 +5,7 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include "qvk/core/xml/XmlConstants.h"
 #include "qvk/core/xml/XmlElement.h"
 #include "qvk/core/xml/XmlList.h"
 #include "qvk/core/xml/XmlMessage.h"

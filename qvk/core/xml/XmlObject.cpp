@@ -1,5 +1,6 @@
 #include "qvk/core/xml/XmlObject.h"
 
+#include "qvk/core/xml/XmlConstants.h"
 #include "qvk/core/xml/XmlGroup.h"
 
 namespace qvk
@@ -9,21 +10,14 @@ namespace core
 namespace xml
 {
 
-namespace
-{
-const char* const NAME = "name";
-const char* const DESCRIPTION = "description";
-const char* const VALUE = "value";
-} // namespace
-
 XmlObject::XmlObject() : XmlElement(_type) {}
 
 XmlObject::XmlObject(const std::string& nameValue, const std::string& description, const std::string& value)
     : XmlElement(_type)
 {
-    attributes[NAME] = nameValue;
-    attributes[DESCRIPTION] = description;
-    attributes[VALUE] = value;
+    attributes[tags::Name] = nameValue;
+    attributes[tags::Description] = description;
+    attributes[tags::Value] = value;
 }
 
 XmlObject::~XmlObject()
@@ -79,9 +73,9 @@ void XmlObject::addProperty(const std::string& nameValue, const std::string& des
                             const std::string& value)
 {
     auto property = std::make_unique<XmlProperty>();
-    property->attributes[NAME] = nameValue;
-    property->attributes[DESCRIPTION] = description;
-    property->attributes[VALUE] = value;
+    property->attributes[tags::Name] = nameValue;
+    property->attributes[tags::Description] = description;
+    property->attributes[tags::Value] = value;
     properties.push_back(std::move(property));
 }
 
@@ -89,7 +83,7 @@ bool XmlObject::removeProperty(const std::string& nameValue)
 {
     for (auto it = properties.begin(); it != properties.end(); ++it)
     {
-        if ((*it)->getAttribute(NAME) == nameValue)
+        if ((*it)->getAttribute(tags::Name) == nameValue)
         {
             (*it)->clearAttributes();
             properties.erase(it);
@@ -105,7 +99,7 @@ void XmlObject::removeProperties(const std::vector<std::string>& names)
     {
         for (auto it = properties.begin(); it != properties.end(); ++it)
         {
-            if ((*it)->getAttribute(NAME) == nameValue)
+            if ((*it)->getAttribute(tags::Name) == nameValue)
             {
                 properties.erase(it);
                 break;
