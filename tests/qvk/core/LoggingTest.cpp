@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,6 +152,37 @@ TEST(Logging, StringLogSwitchesAndClear)
     QVK_LOG(2, "b");
     EXPECT_TRUE(capture.records().empty());
     EXPECT_EQ(gl::stringLog.get(), gl::getStringLog().get());
+}
+
+TEST(Logging, ConsoleLogWritesToTheLogStream)
+{
+    LogCapture capture;
+    std::ostringstream console;
+    std::streambuf* previous = std::clog.rdbuf(console.rdbuf());
+    gl::enableConsoleLog();
+    EXPECT_TRUE(gl::isConsoleEnabled());
+    QVK_LOG_AT(2, 8, "to the console");
+    gl::disableConsoleLog();
+    EXPECT_FALSE(gl::isConsoleEnabled());
+    QVK_LOG_AT(2, 9, "not to the console");
+    std::clog.rdbuf(previous);
+
+    const std::string text = console.str();
+    EXPECT_NE(std::string::npos, text.find(" [info] LoggingTest.cpp(8) TestBody: to the console\n"));
+    EXPECT_EQ(std::string::npos, text.find("not to the console"));
+}
+
+TEST(Logging, InitializeLeavesLoggingDisabled)
+{
+    LogCapture capture;
+    gl::initialize();
+    gl::enableStringLog(); // the new sink's stream
+    QVK_LOG_AT(4, 1, "while disabled");
+    EXPECT_TRUE(gl::stringLog->str().empty());
+    gl::enableLogging();
+    QVK_LOG_AT(4, 2, "enabled");
+    EXPECT_NE(std::string::npos, gl::stringLog->str().find("[error] LoggingTest.cpp(2) TestBody: enabled\n"));
+    gl::disableStringLog();
 }
 
 class FileLogTest : public ::testing::Test
