@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_BACKGROUNDPROCESSINGPROPERTIES_H
+#define QVK_FEATURES_BACKGROUNDPROCESSINGPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the BackgroundProcessing job.
+// clang-format off
+#define QVK_BACKGROUND_PROCESSING_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(BackgroundProcessing, "Background Processing", uint64)
+// clang-format on
+
+namespace qvk::features::background_processing::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_BACKGROUND_PROCESSING_PROPERTY_ROWS)
+} // namespace qvk::features::background_processing::properties
+
+#endif

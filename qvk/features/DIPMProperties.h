@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_DIPMPROPERTIES_H
+#define QVK_FEATURES_DIPMPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the DIPM job.
+// clang-format off
+#define QVK_DIPM_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    ALIAS(DIPMEnabled, ::qvk::core::properties)
+// clang-format on
+
+namespace qvk::features::dipm::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_DIPM_PROPERTY_ROWS)
+} // namespace qvk::features::dipm::properties
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_ENDURANCEANALYZERPROPERTIES_H
+#define QVK_FEATURES_ENDURANCEANALYZERPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the EnduranceAnalyzer job.
+// clang-format off
+#define QVK_ENDURANCE_ANALYZER_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(EnduranceAnalyzer, "Endurance Analyzer", string)
+// clang-format on
+
+namespace qvk::features::endurance_analyzer::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_ENDURANCE_ANALYZER_PROPERTY_ROWS)
+} // namespace qvk::features::endurance_analyzer::properties
+
+#endif

@@ -1,0 +1,18 @@
+#ifndef QVK_FEATURES_ERRORRECOVERYCONTROLPROPERTIES_H
+#define QVK_FEATURES_ERRORRECOVERYCONTROLPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the ErrorRecoveryControl job.
+// clang-format off
+#define QVK_ERROR_RECOVERY_CONTROL_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(ReadErrorRecoveryTimer, "Read Error Recovery Timer", uint16)      \
+    PLAIN(WriteErrorRecoveryTimer, "Write Error Recovery Timer", uint16)
+// clang-format on
+
+namespace qvk::features::error_recovery_control::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_ERROR_RECOVERY_CONTROL_PROPERTY_ROWS)
+} // namespace qvk::features::error_recovery_control::properties
+
+#endif

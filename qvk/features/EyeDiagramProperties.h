@@ -1,0 +1,18 @@
+#ifndef QVK_FEATURES_EYEDIAGRAMPROPERTIES_H
+#define QVK_FEATURES_EYEDIAGRAMPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the EyeDiagram job.
+// clang-format off
+#define QVK_EYE_DIAGRAM_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(Lane, "Lane", uint16)                                  \
+    PLAIN(Group, "Group", string)
+// clang-format on
+
+namespace qvk::features::eye_diagram::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_EYE_DIAGRAM_PROPERTY_ROWS)
+} // namespace qvk::features::eye_diagram::properties
+
+#endif

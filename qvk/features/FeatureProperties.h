@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_FEATUREPROPERTIES_H
+#define QVK_FEATURES_FEATUREPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// The Scan flag of requests that look for drives.
+// clang-format off
+#define QVK_FEATURE_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(Scan, "Scan", boolean)
+// clang-format on
+
+namespace qvk::features::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_FEATURE_PROPERTY_ROWS)
+} // namespace qvk::features::properties
+
+#endif

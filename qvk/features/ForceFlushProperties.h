@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_FORCEFLUSHPROPERTIES_H
+#define QVK_FEATURES_FORCEFLUSHPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the ForceFlush job.
+// clang-format off
+#define QVK_FORCE_FLUSH_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(StartForceFlush, "Start Force Flush", boolean)
+// clang-format on
+
+namespace qvk::features::force_flush::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_FORCE_FLUSH_PROPERTY_ROWS)
+} // namespace qvk::features::force_flush::properties
+
+#endif

@@ -1,0 +1,27 @@
+#ifndef QVK_FEATURES_HEALTHSCANPROPERTIES_H
+#define QVK_FEATURES_HEALTHSCANPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the HealthScan job.
+// clang-format off
+#define QVK_HEALTH_SCAN_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(StoreLogs, "Store Logs", boolean)                      \
+    PLAIN(DataIntegrityScan, "Data Integrity Scan", boolean)     \
+    PLAIN(HealthScan, "Health Scan", boolean)                    \
+    PLAIN(FullScan, "Full Scan", boolean)                        \
+    PLAIN(IncludeOS, "Include OS", boolean)                      \
+    PLAIN(IncludeSystemInfo, "Include System Info", boolean)     \
+    PLAIN(ReadScan, "Read Scan", boolean)                        \
+    PLAIN(DirectoryPath, "DirectoryPath", string)                \
+    PLAIN(Path, "Path", string)                                  \
+    PLAIN(SpecificScan, "Specific Scan", boolean)                \
+    PLAIN(LBA, "LBA", list_uint64)
+// clang-format on
+
+namespace qvk::features::health_scan::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_HEALTH_SCAN_PROPERTY_ROWS)
+} // namespace qvk::features::health_scan::properties
+
+#endif

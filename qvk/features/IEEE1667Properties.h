@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_IEEE1667PROPERTIES_H
+#define QVK_FEATURES_IEEE1667PROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the IEEE1667 job.
+// clang-format off
+#define QVK_IEEE1667_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(EDriveSupported, "EDrive Supported", boolean)
+// clang-format on
+
+namespace qvk::features::ieee1667::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_IEEE1667_PROPERTY_ROWS)
+} // namespace qvk::features::ieee1667::properties
+
+#endif

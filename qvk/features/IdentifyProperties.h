@@ -1,0 +1,18 @@
+#ifndef QVK_FEATURES_IDENTIFYPROPERTIES_H
+#define QVK_FEATURES_IDENTIFYPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the Identify job.
+// clang-format off
+#define QVK_IDENTIFY_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED)                    \
+    PLAIN(ControllerNamespaceStructure, "Controller Namespace Structure", uint8) \
+    ALIAS(NamespaceId, ::qvk::core::properties)
+// clang-format on
+
+namespace qvk::features::identify::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_IDENTIFY_PROPERTY_ROWS)
+} // namespace qvk::features::identify::properties
+
+#endif

@@ -1,0 +1,18 @@
+#ifndef QVK_FEATURES_LATENCYTRACKINGPROPERTIES_H
+#define QVK_FEATURES_LATENCYTRACKINGPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the LatencyTracking job.
+// clang-format off
+#define QVK_LATENCY_TRACKING_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED)                        \
+    PLAIN(LatencyStatisticsForReadCommands, "Latency Statistics For Read Commands", boolean) \
+    PLAIN(LatencyTrackingEnabled, "Latency Tracking Enabled", boolean)
+// clang-format on
+
+namespace qvk::features::latency_tracking::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_LATENCY_TRACKING_PROPERTY_ROWS)
+} // namespace qvk::features::latency_tracking::properties
+
+#endif

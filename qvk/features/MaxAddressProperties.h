@@ -1,0 +1,22 @@
+#ifndef QVK_FEATURES_MAXADDRESSPROPERTIES_H
+#define QVK_FEATURES_MAXADDRESSPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the MaxAddress job.
+// clang-format off
+#define QVK_MAX_ADDRESS_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(Capacity, "Capacity", uint64)                          \
+    PLAIN(Native, "Native", boolean)                             \
+    PLAIN(Percent, "Percent", uint64)                            \
+    PLAIN(Value, "Value", uint64)                                \
+    PLAIN(MaximumLBA, "Maximum LBA", string)                     \
+    PLAIN(NativeMaxLBA, "Native Max LBA", uint64)
+// clang-format on
+
+namespace qvk::features::max_address::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_MAX_ADDRESS_PROPERTY_ROWS)
+} // namespace qvk::features::max_address::properties
+
+#endif

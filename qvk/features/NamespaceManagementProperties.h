@@ -1,0 +1,23 @@
+#ifndef QVK_FEATURES_NAMESPACEMANAGEMENTPROPERTIES_H
+#define QVK_FEATURES_NAMESPACEMANAGEMENTPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the NamespaceManagement job.
+// clang-format off
+#define QVK_NAMESPACE_MANAGEMENT_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(Action, "Action", string)                                       \
+    ALIAS(LBAFormat, ::qvk::features::format::properties)                 \
+    PLAIN(MultiPathIoCapabilities, "Multi Path IO Capabilities", uint8)   \
+    ALIAS(NamespaceId, ::qvk::core::properties)                           \
+    ALIAS(NVMeControllerID, ::qvk::core::properties)                      \
+    ALIAS(ProtectionInformation, ::qvk::features::format::properties)     \
+    PLAIN(Size, "Size", uint64)
+// clang-format on
+
+namespace qvk::features::namespace_management::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_NAMESPACE_MANAGEMENT_PROPERTY_ROWS)
+} // namespace qvk::features::namespace_management::properties
+
+#endif

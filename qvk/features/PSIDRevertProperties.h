@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_PSIDREVERTPROPERTIES_H
+#define QVK_FEATURES_PSIDREVERTPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the PSIDRevert job.
+// clang-format off
+#define QVK_PSID_REVERT_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(PSID, "PSID", string)
+// clang-format on
+
+namespace qvk::features::psid_revert::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_PSID_REVERT_PROPERTY_ROWS)
+} // namespace qvk::features::psid_revert::properties
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_PHYSPEEDPROPERTIES_H
+#define QVK_FEATURES_PHYSPEEDPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the PhySpeed job.
+// clang-format off
+#define QVK_PHY_SPEED_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(PhySpeed, "Phy Speed", string)
+// clang-format on
+
+namespace qvk::features::phy_speed::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_PHY_SPEED_PROPERTY_ROWS)
+} // namespace qvk::features::phy_speed::properties
+
+#endif

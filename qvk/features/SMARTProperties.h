@@ -1,0 +1,18 @@
+#ifndef QVK_FEATURES_SMARTPROPERTIES_H
+#define QVK_FEATURES_SMARTPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the SMART job.
+// clang-format off
+#define QVK_SMART_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED)                     \
+    PLAIN(ID, "ID", string)                                                    \
+    PLAIN(IncludeNVMeSmartHealthLog, "Include NVMe Smart Health Log", boolean)
+// clang-format on
+
+namespace qvk::features::smart::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_SMART_PROPERTY_ROWS)
+} // namespace qvk::features::smart::properties
+
+#endif

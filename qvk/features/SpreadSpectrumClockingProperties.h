@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_SPREADSPECTRUMCLOCKINGPROPERTIES_H
+#define QVK_FEATURES_SPREADSPECTRUMCLOCKINGPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the SpreadSpectrumClocking job.
+// clang-format off
+#define QVK_SPREAD_SPECTRUM_CLOCKING_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    ALIAS(SSCEnabled, ::qvk::core::properties)
+// clang-format on
+
+namespace qvk::features::spread_spectrum_clocking::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_SPREAD_SPECTRUM_CLOCKING_PROPERTY_ROWS)
+} // namespace qvk::features::spread_spectrum_clocking::properties
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef QVK_FEATURES_SYSTEMPARSERPROPERTIES_H
+#define QVK_FEATURES_SYSTEMPARSERPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the SystemParser job.
+// clang-format off
+#define QVK_SYSTEM_PARSER_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED)                    \
+    PLAIN(ComputerCPU, "Computer CPU", string)                                        \
+    PLAIN(ComputerManufacturer, "Computer Manufacturer", string)                      \
+    PLAIN(ComputerModel, "Computer Model", string)                                    \
+    PLAIN(IDEController, "IDE Controller", vectorOfStrings)                           \
+    PLAIN(OperatingSystem, "Operating System", string)                                \
+    PLAIN(OperatingSystemVersion, "Operating System Version", string)                 \
+    PLAIN(SCSIController, "SCSI Controller", vectorOfStrings)                         \
+    KEYED(WindowsServicePack, "Windows Service Pack", "Windows Service Pack", string)
+// clang-format on
+
+namespace qvk::features::system_parser::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_SYSTEM_PARSER_PROPERTY_ROWS)
+} // namespace qvk::features::system_parser::properties
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef QVK_FEATURES_TIMETOREADYPROPERTIES_H
+#define QVK_FEATURES_TIMETOREADYPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the TimeToReady job.
+// clang-format off
+#define QVK_TIME_TO_READY_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(TimeToReady, "Time to Ready", uint16)
+// clang-format on
+
+namespace qvk::features::time_to_ready::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_TIME_TO_READY_PROPERTY_ROWS)
+} // namespace qvk::features::time_to_ready::properties
+
+#endif

@@ -1,0 +1,18 @@
+#ifndef QVK_FEATURES_TRIMPROPERTIES_H
+#define QVK_FEATURES_TRIMPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the Trim job.
+// clang-format off
+#define QVK_TRIM_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED) \
+    PLAIN(Count, "Count", uint64)                         \
+    PLAIN(StartLBA, "Starting LBA", uint64)
+// clang-format on
+
+namespace qvk::features::trim::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_TRIM_PROPERTY_ROWS)
+} // namespace qvk::features::trim::properties
+
+#endif

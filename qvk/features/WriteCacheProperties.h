@@ -1,0 +1,19 @@
+#ifndef QVK_FEATURES_WRITECACHEPROPERTIES_H
+#define QVK_FEATURES_WRITECACHEPROPERTIES_H
+
+#include "qvk/features/PropertyRows.h"
+
+// Properties of the WriteCache job.
+// clang-format off
+#define QVK_WRITE_CACHE_PROPERTY_ROWS(PLAIN, UNIT, ALIAS, KEYED)                             \
+    ALIAS(WriteCacheEnabled, ::qvk::core::properties)                                        \
+    PLAIN(WriteCacheReorderingStateEnabled, "Write Cache Reordering State Enabled", boolean) \
+    PLAIN(WriteCacheState, "Write Cache State", uint16)
+// clang-format on
+
+namespace qvk::features::write_cache::properties
+{
+QVK_PROPERTY_DECLARATIONS(QVK_WRITE_CACHE_PROPERTY_ROWS)
+} // namespace qvk::features::write_cache::properties
+
+#endif
