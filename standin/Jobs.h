@@ -1,0 +1,15 @@
+// Turns one request document into its answer document.
+#pragma once
+
+#include "standin/Settings.h"
+
+#include <string>
+
+namespace zemta::standin
+{
+
+// The answer to a request text: always a document (or, under the answer faults, what they ask
+// for). Set requests change the state file named in the settings.
+std::string answerRequest(const std::string& text, const Settings& settings);
+
+} // namespace zemta::standin

@@ -1,0 +1,115 @@
+#include "standin/Settings.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace zemta::standin
+{
+namespace
+{
+
+constexpr const char* STATE_FILE_NAME = "zemta_standin_state.txt";
+constexpr int MAX_DRIVES = 16;
+
+const std::pair<const char*, Fault> FAULT_NAMES[] = {
+    {"send_fail", Fault::SendFail},
+    {"receive_fail", Fault::ReceiveFail},
+    {"fetch_fail", Fault::FetchFail},
+    {"size_zero", Fault::SizeZero},
+    {"undersized", Fault::Undersized},
+    {"oversized", Fault::Oversized},
+    {"oversized_padded", Fault::OversizedPadded},
+    {"absurd_size", Fault::AbsurdSize},
+    {"empty_answer", Fault::EmptyAnswer},
+    {"not_xml", Fault::NotXml},
+    {"status_error", Fault::StatusError},
+    {"status_error_no_message", Fault::StatusErrorNoMessage},
+    {"status_zero_text", Fault::StatusZeroText},
+    {"no_status", Fault::NoStatus},
+    {"two_statuses", Fault::TwoStatuses},
+    {"inner_status_error", Fault::InnerStatusError},
+    {"inner_status_zero_text", Fault::InnerStatusZeroText},
+    {"no_output", Fault::NoOutput},
+    {"logger_reject", Fault::LoggerReject},
+    {"lsi_reject", Fault::LsiReject},
+    {"lsi_accept", Fault::LsiAccept},
+};
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+std::set<Fault> parseFaults(const std::string& text)
+{
+    std::set<Fault> faults;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos)
+        {
+            end = text.size();
+        }
+        std::string name = text.substr(start, end - start);
+        for (const auto& [faultName, fault] : FAULT_NAMES)
+        {
+            if (name == faultName)
+            {
+                faults.insert(fault);
+            }
+        }
+        start = end + 1;
+    }
+    return faults;
+}
+
+std::string libraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&libraryFolder), &info) == 0 || info.dli_fname == nullptr)
+    {
+        return "";
+    }
+    std::string path = info.dli_fname;
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+    {
+        return "";
+    }
+    return path.substr(0, slash + 1);
+}
+
+Settings readSettings()
+{
+    Settings settings;
+    settings.statePath = environment("ZEMTA_STANDIN_STATE");
+    if (settings.statePath.empty())
+    {
+        std::string folder = libraryFolder();
+        if (!folder.empty())
+        {
+            settings.statePath = folder + STATE_FILE_NAME;
+        }
+    }
+    std::string drives = environment("ZEMTA_STANDIN_DRIVES");
+    if (!drives.empty() && drives.size() <= 2 && drives.find_first_not_of("0123456789") == std::string::npos)
+    {
+        int count = std::stoi(drives);
+        if (count <= MAX_DRIVES)
+        {
+            settings.driveCount = count;
+        }
+    }
+    settings.faults = parseFaults(environment("ZEMTA_STANDIN_FAULT"));
+    settings.recordPath = environment("ZEMTA_STANDIN_RECORD");
+    settings.callsPath = environment("ZEMTA_STANDIN_CALLS");
+    return settings;
+}
+
+} // namespace zemta::standin
