@@ -1,0 +1,533 @@
+#include "qvk/core/xml/XmlConverter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include "qvk/core/AttributeTypes.h"
+#include "qvk/core/GlobalLogging.h"
+#include "qvk/core/Strings.h"
+
+namespace qvk
+{
+namespace core
+{
+
+namespace
+{
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+bool isElementNameChar(char c)
+{
+    return c != '\0' && !isSpace(c) && c != '/' && c != '>' && c != '?';
+}
+
+bool isAttributeNameChar(char c)
+{
+    return c != '\0' && !isSpace(c) && std::strchr("/<>=?!", c) == nullptr;
+}
+
+void skipSpace(const char*& p)
+{
+    while (isSpace(*p))
+    {
+        ++p;
+    }
+}
+
+// Moves p behind the next occurrence of end; false when there is none.
+bool skipPast(const char*& p, const char* end)
+{
+    const char* found = std::strstr(p, end);
+    if (found == nullptr)
+    {
+        return false;
+    }
+    p = found + std::strlen(end);
+    return true;
+}
+
+// A document type declaration ends at the first '>' outside brackets.
+bool skipDoctype(const char*& p)
+{
+    while (*p != '>')
+    {
+        if (*p == '\0')
+        {
+            return false;
+        }
+        if (*p == '[')
+        {
+            ++p;
+            int brackets = 1;
+            while (brackets > 0)
+            {
+                if (*p == '\0')
+                {
+                    return false;
+                }
+                if (*p == '[')
+                {
+                    ++brackets;
+                }
+                else if (*p == ']')
+                {
+                    --brackets;
+                }
+                ++p;
+            }
+        }
+        else
+        {
+            ++p;
+        }
+    }
+    ++p;
+    return true;
+}
+
+// Reads the rest of a start tag after its '<'. Returns 1 for a tag that opens
+// an element, 0 for an empty-element tag, -1 for a tag the parser rejects.
+int skipStartTag(const char*& p)
+{
+    const char* nameStart = p;
+    while (isElementNameChar(*p))
+    {
+        ++p;
+    }
+    if (p == nameStart)
+    {
+        return -1;
+    }
+    skipSpace(p);
+    while (isAttributeNameChar(*p))
+    {
+        while (isAttributeNameChar(*p))
+        {
+            ++p;
+        }
+        skipSpace(p);
+        if (*p != '=')
+        {
+            return -1;
+        }
+        ++p;
+        skipSpace(p);
+        const char quote = *p;
+        if (quote != '"' && quote != '\'')
+        {
+            return -1;
+        }
+        ++p;
+        const char* close = std::strchr(p, quote);
+        if (close == nullptr)
+        {
+            return -1;
+        }
+        p = close + 1;
+        skipSpace(p);
+    }
+    if (*p == '>')
+    {
+        ++p;
+        return 1;
+    }
+    if (*p == '/' && p[1] == '>')
+    {
+        p += 2;
+        return 0;
+    }
+    return -1;
+}
+
+template <class Group> void fileGroupChildren(const boost::property_tree::ptree& node, Group& group)
+{
+    for (const auto& child : node)
+    {
+        auto element = XmlConverter::toElement(child.second, child.first);
+        if (!element)
+        {
+            continue;
+        }
+        if (element->name == xml::XmlProperty::_type)
+        {
+            group.properties.emplace_back(static_cast<xml::XmlProperty*>(element.release()));
+        }
+        else if (element->name == xml::XmlList::_type)
+        {
+            group.lists.emplace_back(static_cast<xml::XmlList*>(element.release()));
+        }
+        else if (element->name == xml::XmlObject::_type)
+        {
+            group.objects.emplace_back(static_cast<xml::XmlObject*>(element.release()));
+        }
+    }
+}
+
+} // namespace
+
+std::size_t XmlConverter::nestingDepth(const std::string& text)
+{
+    // Follows the parser's own reading of tags, comments, CDATA sections,
+    // processing instructions and document type declarations, so that the
+    // count is never lower than the depth the parser recurses to. The parser
+    // stops at the first NUL, and so does this scan.
+    const char* p = text.c_str();
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    while ((p = std::strchr(p, '<')) != nullptr)
+    {
+        ++p;
+        if (*p == '/')
+        {
+            const char* close = std::strchr(p, '>');
+            if (depth == 0 || close == nullptr)
+            {
+                break;
+            }
+            --depth;
+            p = close + 1;
+        }
+        else if (*p == '?')
+        {
+            ++p;
+            if (!skipPast(p, "?>"))
+            {
+                break;
+            }
+        }
+        else if (*p == '!')
+        {
+            bool closed = false;
+            if (p[1] == '-' && p[2] == '-')
+            {
+                p += 3;
+                closed = skipPast(p, "-->");
+            }
+            else if (std::strncmp(p + 1, "[CDATA[", 7) == 0)
+            {
+                p += 8;
+                closed = skipPast(p, "]]>");
+            }
+            else if (std::strncmp(p + 1, "DOCTYPE", 7) == 0 && isSpace(p[8]))
+            {
+                p += 9;
+                closed = skipDoctype(p);
+            }
+            else
+            {
+                ++p;
+                closed = skipPast(p, ">");
+            }
+            if (!closed)
+            {
+                break;
+            }
+        }
+        else
+        {
+            const int kind = skipStartTag(p);
+            if (kind < 0)
+            {
+                break;
+            }
+            deepest = std::max(deepest, depth + 1);
+            if (kind == 1)
+            {
+                ++depth;
+            }
+        }
+    }
+    return deepest;
+}
+
+std::unique_ptr<xml::XmlElement> XmlConverter::toXml(const std::string& text)
+{
+    try
+    {
+        if (nestingDepth(text) > maxNestingDepth)
+        {
+            throw std::runtime_error("elements nested too deeply");
+        }
+        std::istringstream stream(text);
+        boost::property_tree::ptree tree;
+        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
+        if (tree.empty())
+        {
+            return nullptr;
+        }
+        const auto& first = tree.front();
+        return toElement(first.second, first.first);
+    }
+    catch (const std::exception&)
+    {
+        QVK_LOG(boost::log::trivial::error, "Unable to convert the given xml string to an XmlElement");
+        QVK_LOG(boost::log::trivial::error, text);
+        return nullptr;
+    }
+}
+
+std::unique_ptr<xml::XmlElement> XmlConverter::toElement(const boost::property_tree::ptree& node,
+                                                         const std::string& nodeName)
+{
+    if (nodeName == xml::XmlMessage::_type)
+    {
+        auto message = std::make_unique<xml::XmlMessage>();
+        readAttributes(node, *message);
+        readChildren(node, *message);
+        return message;
+    }
+    if (nodeName == xml::XmlObject::_type)
+    {
+        auto object = std::make_unique<xml::XmlObject>();
+        readAttributes(node, *object);
+        readChildren(node, *object);
+        return object;
+    }
+    if (nodeName == xml::XmlList::_type)
+    {
+        auto list = std::make_unique<xml::XmlList>();
+        readAttributes(node, *list);
+        readChildren(node, *list);
+        return list;
+    }
+    if (nodeName == xml::XmlProperty::_type)
+    {
+        auto property = std::make_unique<xml::XmlProperty>();
+        readAttributes(node, *property);
+        return property;
+    }
+    return nullptr;
+}
+
+void XmlConverter::readAttributes(const boost::property_tree::ptree& node, xml::XmlElement& element)
+{
+    element.setAttributes(node);
+}
+
+void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::XmlObject& object)
+{
+    fileGroupChildren(node, object);
+}
+
+void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::XmlMessage& message)
+{
+    fileGroupChildren(node, message);
+}
+
+void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::XmlList& list)
+{
+    for (const auto& child : node)
+    {
+        auto element = toElement(child.second, child.first);
+        if (element && element->name == xml::XmlObject::_type)
+        {
+            list.children.push_back(std::move(element));
+        }
+    }
+}
+
+namespace
+{
+
+const char* const STATUS_CATEGORY = "Category";
+const char* const STATUS_CODE = "Code";
+const char* const STATUS_MESSAGE = "Message";
+
+std::unique_ptr<xml::XmlProperty> namedValue(const std::string& name, const std::string& value)
+{
+    auto property = std::make_unique<xml::XmlProperty>();
+    property->attributes[xml::tags::Name] = name;
+    property->attributes[xml::tags::Value] = value;
+    return property;
+}
+
+// Reads the value text into the attribute by its type name; false for a type
+// name that is not read.
+bool readValue(Attribute& attribute, const std::string& type, const std::string& text)
+{
+    if (type == types::boolean())
+    {
+        attribute.setValue(strings::isTrue(text));
+    }
+    else if (type == types::sint8())
+    {
+        attribute.setValue(static_cast<std::int8_t>(strings::toInt64(text)));
+    }
+    else if (type == types::sint16())
+    {
+        attribute.setValue(static_cast<std::int16_t>(strings::toInt64(text)));
+    }
+    else if (type == types::sint32())
+    {
+        attribute.setValue(static_cast<std::int32_t>(strings::toInt64(text)));
+    }
+    else if (type == types::sint64())
+    {
+        attribute.setValue(static_cast<std::int64_t>(strings::toInt64(text)));
+    }
+    else if (type == types::string() || type == types::vectorOfStrings())
+    {
+        attribute.setValue(text);
+    }
+    else if (type == types::uint8())
+    {
+        attribute.setValue(static_cast<std::uint8_t>(strings::toInt64(text)));
+    }
+    else if (type == types::uint16())
+    {
+        attribute.setValue(static_cast<std::uint16_t>(strings::toInt64(text)));
+    }
+    else if (type == types::uint32())
+    {
+        attribute.setValue(static_cast<std::uint32_t>(strings::toInt64(text)));
+    }
+    else if (type == types::uint64())
+    {
+        attribute.setValue(static_cast<std::uint64_t>(strings::toInt64(text)));
+    }
+    else if (type == types::ulong())
+    {
+        attribute.setValue(toULong(static_cast<std::uint32_t>(strings::toInt64(text))));
+    }
+    else if (type == types::uint128())
+    {
+        attribute.setValueFromString(text);
+    }
+    else if (type == types::bytepointer() || type == types::list_uint64())
+    {
+        attribute.setValue(strings::hexToPayload(text, ""));
+    }
+    else if (type == types::hexValue())
+    {
+        std::string digits = text;
+        strings::replaceAll(digits, "0x", "");
+        if (strings::toInt64(digits) == 0)
+        {
+            attribute.setValue(static_cast<std::uint8_t>(0));
+        }
+        else
+        {
+            attribute.setValue(strings::hexToPayload(digits, ""));
+        }
+    }
+    else
+    {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<xml::XmlProperty> XmlConverter::toXml(const Attribute& attribute)
+{
+    auto property = std::make_unique<xml::XmlProperty>();
+    property->attributes[xml::tags::Category] = xml::categories::Attribute;
+    property->attributes[xml::tags::Type] = attribute.getType();
+    const std::string description = attribute.getDescription();
+    if (!description.empty())
+    {
+        property->attributes[xml::tags::Description] = description;
+    }
+    property->attributes[xml::tags::DisplayName] = attribute.getDisplayName();
+    property->attributes[xml::tags::Name] = attribute.getName();
+    property->attributes[xml::tags::Value] = attribute.getValueAsString();
+    property->attributes[xml::tags::Size] = strings::toString(attribute.getSize());
+    return property;
+}
+
+std::unique_ptr<xml::XmlProperty> XmlConverter::toXml(const std::uint8_t* bytes, std::uint32_t length)
+{
+    if (bytes == nullptr)
+    {
+        length = 0;
+    }
+    auto property = std::make_unique<xml::XmlProperty>();
+    property->attributes[xml::tags::Category] = xml::categories::Payload;
+    property->attributes[xml::tags::DisplayName] = xml::categories::Payload;
+    property->attributes[xml::tags::Name] = xml::categories::Payload;
+    property->attributes[xml::tags::Type] = types::bytepointer();
+    property->attributes[xml::tags::Value] = length == 0 ? std::string() : strings::bytesToHex(bytes, length);
+    property->attributes[xml::tags::Size] = strings::toString(length);
+    return property;
+}
+
+std::unique_ptr<xml::XmlProperty> XmlConverter::toXml(const Payload& payload)
+{
+    return toXml(payload.getData(), payload.getSize());
+}
+
+std::unique_ptr<xml::XmlObject> XmlConverter::toXml(const Status& status)
+{
+    auto object = std::make_unique<xml::XmlObject>();
+    object->attributes[xml::tags::Category] = xml::categories::Status;
+    object->properties.push_back(namedValue(STATUS_CATEGORY, strings::toString(status.getCategory())));
+    object->properties.push_back(namedValue(STATUS_CODE, strings::toString(status.getCode())));
+    object->properties.push_back(namedValue(STATUS_MESSAGE, status.getMessage()));
+    return object;
+}
+
+std::unique_ptr<xml::XmlObject> XmlConverter::toXml(const AttributeList& attributeList)
+{
+    auto object = std::make_unique<xml::XmlObject>();
+    object->attributes[xml::tags::Category] = xml::categories::AttributeList;
+    for (const auto& entry : attributeList)
+    {
+        object->properties.push_back(toXml(entry.second));
+    }
+    return object;
+}
+
+std::unique_ptr<Attribute> XmlConverter::toAttribute(const xml::XmlProperty& property)
+{
+    if (property.getAttribute(xml::tags::Category) != xml::categories::Attribute)
+    {
+        return nullptr;
+    }
+    const std::string type = property.getAttribute(xml::tags::Type);
+    auto attribute = std::make_unique<Attribute>(property.getAttribute(xml::tags::Name),
+                                                 property.getAttribute(xml::tags::DisplayName), type);
+    if (!readValue(*attribute, type, property.getAttribute(xml::tags::Value)))
+    {
+        return nullptr;
+    }
+    attribute->setDescription(property.getAttribute(xml::tags::Description));
+    return attribute;
+}
+
+std::unique_ptr<AttributeList> XmlConverter::toAttributeList(const xml::XmlObject& object)
+{
+    auto list = std::make_unique<AttributeList>();
+    for (const auto& property : object.properties)
+    {
+        auto attribute = toAttribute(*property);
+        if (attribute)
+        {
+            list->set(*attribute);
+        }
+    }
+    return list;
+}
+
+std::vector<std::unique_ptr<AttributeList>> XmlConverter::toAttributeLists(const xml::XmlList& list)
+{
+    std::vector<std::unique_ptr<AttributeList>> lists;
+    for (const auto& child : list.children)
+    {
+        const auto* object = dynamic_cast<const xml::XmlObject*>(child.get());
+        lists.push_back(object != nullptr ? toAttributeList(*object) : std::make_unique<AttributeList>());
+    }
+    return lists;
+}
+
+} // namespace core
+} // namespace qvk
