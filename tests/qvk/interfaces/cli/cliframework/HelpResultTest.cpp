@@ -411,3 +411,25 @@ TEST(HelpResult, CsvWritesTextsUnchanged)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(HelpResult, HelpOnHelpThroughTheFrameworkInEveryFormat)
+{
+    const std::pair<std::string, std::string> formats[] = {
+        {"text", HELP_DETAILED_80}, {"NVMXML", HELP_XML}, {"json", HELP_JSON}, {"esx", ""}};
+    for (const auto& format : formats)
+    {
+        ConsoleWidth console(80);
+        FrameworkDriver::Outcome outcome = FrameworkDriver::run({"help", "-o", format.first, "Name=help"});
+        EXPECT_EQ(0, outcome.code) << format.first;
+        EXPECT_EQ(format.second, outcome.text) << format.first;
+    }
+    // csv is refused by the option check, and the refusal is written as csv.
+    FrameworkDriver::Outcome csv = FrameworkDriver::run({"help", "-o", "csv", "Name=help"});
+    EXPECT_EQ(201, csv.code);
+    EXPECT_EQ(0u, csv.text.find("Error_Type,201,\n"));
+}
+
+} // namespace
