@@ -50,7 +50,7 @@ public:
     };
 
     // The answer size above which the library's size report is not believed.
-    static constexpr std::uint32_t MAX_ANSWER_SIZE = 256u * 1024u * 1024u;
+    static constexpr std::uint32_t MAX_ANSWER_SIZE = 1024u * 1024u * 1024u;
 
     static const std::string FEATURE_NAME;
 
