@@ -6,11 +6,14 @@
 #include "tool/VersionFeature.h"
 
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
-int main(int argc, char* argv[])
+namespace
+{
+int run(int argc, char* argv[])
 {
     cli::framework::Framework* framework = cli::framework::Framework::getInstance();
 
@@ -53,4 +56,23 @@ int main(int argc, char* argv[])
         delete result;
     }
     return status;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Every failure should arrive as a result; this only keeps an escaped exception from aborting.
+    try
+    {
+        return run(argc, argv);
+    }
+    catch (const std::exception& failure)
+    {
+        std::cerr << "Unexpected failure: " << failure.what() << std::endl;
+    }
+    catch (...)
+    {
+        std::cerr << "Unexpected failure." << std::endl;
+    }
+    return 1;
 }
