@@ -19,6 +19,8 @@
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "tool/OrvexSSDTargets.h"
 
+#include <utility>
+
 namespace zemta
 {
 namespace orvexssd
@@ -37,7 +39,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_DISPLAY);
         command.addOption(cli::framework::OPTION_ALL);
         command.addTarget(TARGET_ORVEXSSD_SELECT);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -48,7 +50,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::endurance_analyzer::properties::EnduranceAnalyzer().getName(), true,
                             "'reset'", true, "");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(3, "PhyConfig", cli::framework::VERB_SET,
@@ -59,7 +61,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addProperty(features::phy_config::properties::PhyConfig().getName(), true, "0|1|2|3", true,
                             "0 = Default enterprise settings. 1 = Client settings. 2 = Alternate enterprise "
                             "settings. 3 = Server settings.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(4, "PhysicalSectorSize", cli::framework::VERB_SET,
@@ -68,7 +70,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::sct_feature_control::properties::PhysicalSectorSize().getName(), true,
                             "512|4096", true, "Values are in byte units.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(5, "PLITestTimeInterval", cli::framework::VERB_SET,
@@ -80,7 +82,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             "0-6", true,
                             "0 = stop, no immediate test. 1 = stop. 2 = 60 min. 3 = 1440 min. 4 = 4320 min. "
                             "5 = 10080 min. 6 = 20160 min.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -92,7 +94,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             "0|1|2", true,
                             "0 = SATA: Unconstrained, NVMe: High. 1 = SATA: Typical(7W), NVMe: Medium. 2 = "
                             "SATA: Low(5W), NVMe: Low.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(7, "ReadErrorRecoveryTime", cli::framework::VERB_SET,
@@ -103,7 +105,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             true, "value", true,
                             "value must be a decimal integer literal. Supported values are 0-65535. Value is "
                             "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms).");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(42, "ResetCRC", cli::framework::VERB_RESET,
@@ -112,7 +114,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::nvme_features::properties::ResetCRCError().getName(), true, "true",
                             true, "Must specify 'true' to reset the CRC error count.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(43, "AggregationThreshold", cli::framework::VERB_SET,
@@ -121,7 +123,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::nvme_features::properties::AggregationThreshold().getName(), true,
                             "value", true, "Max value = 255.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(44, "AggregationTime", cli::framework::VERB_SET,
@@ -130,7 +132,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::nvme_features::properties::AggregationTime().getName(), true, "value",
                             true, "value is specified in 100 microseconds increments. Max value = 255.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -142,7 +144,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::phy_speed::properties::PhySpeed().getName(), true, "1.5|3|6", true,
                             "Valid gigabits-per-second are: 1.5, 3, or 6");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -152,7 +154,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::spread_spectrum_clocking::properties::SSCEnabled().getName(), true,
                             "'true'|'false'", true, "true = enable SSC. false = disable SSC.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(10, "TemperatureLoggingInterval", cli::framework::VERB_SET,
@@ -161,7 +163,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::sct_feature_control::properties::TemperatureLoggingInterval().getName(),
                             true, "time", true, "time is specified in minutes. Max time = 65535.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(11, "TempThreshold", cli::framework::VERB_SET,
@@ -170,7 +172,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::nvme_features::properties::TempThreshold().getName(), true, "value",
                             true, "value is specified in Celsius. Max value = 80.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -182,7 +184,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             true, "value", true,
                             "value must be a decimal integer literal. Supported values are 0-65535. Value is "
                             "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms).");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(12, "WriteCacheState", cli::framework::VERB_SET,
@@ -193,7 +195,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             true,
                             "1 = write cache state is determined by Set Features. 2 = write cache is "
                             "enabled. 3 = write cache is disabled.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -208,7 +210,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             true,
             "The maximum LBA value can be set based on: number of gigabytes, percentage of capacity, and "
             "decimal LBA value. You can also set it back to the device's native max value.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -218,7 +220,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addOption(cli::framework::OPTION_FORCE);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -232,7 +234,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_ALL);
         command.addTarget(TARGET_SMART);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(19, "Sensors", cli::framework::VERB_SHOW,
@@ -242,7 +244,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_ALL);
         command.addTarget(TARGET_SENSOR);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(20, "Performance", cli::framework::VERB_SHOW,
@@ -252,7 +254,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_ALL);
         command.addTarget(TARGET_PERFORMANCE);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -261,7 +263,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD);
         command.addTarget(TARGET_NVMELOG);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -270,7 +272,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addOption(cli::framework::OPTION_FORCE);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(25, "SMBusAddress", cli::framework::VERB_SET,
@@ -280,7 +282,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addProperty(
             features::nvme_features::properties::SMBusAddress().getName(), true, "address", true,
             "The address value can be between 1 and 255. A value of 255 disables the SM Bus ASIC access.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(26, "LatencyTrackingEnabled", cli::framework::VERB_SET,
@@ -290,7 +292,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addProperty(features::latency_tracking::properties::LatencyTrackingEnabled().getName(), true,
                             "true|false", true,
                             "Set to true to enable latency tracking log. Otherwise, set to false.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(14, "DIPM", cli::framework::VERB_SET,
@@ -299,7 +301,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::dipm::properties::DIPMEnabled().getName(), true, "'true' | 'false'",
                             true, "true = enable DIPM. false = disable DIPM.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -310,7 +312,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addProperty(features::write_cache::properties::WriteCacheEnabled().getName(), true,
                             "'true' | 'false'", true,
                             "true = enable Write Cache. false = disable Write Cache.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -322,7 +324,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             features::write_cache::properties::WriteCacheReorderingStateEnabled().getName(), true,
             "'true'|'false'", true,
             "true = enable write cache reordering state. false = disable write cache reordering state.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(27, "CreateNamespace", cli::framework::VERB_CREATE,
@@ -340,7 +342,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             "0 = Protection Information not enabled. 1 = Type 1 enabled.");
         command.addProperty(features::namespace_management::properties::MultiPathIoCapabilities().getName(),
                             false, "0|1", true, "0 = Private namespace. 1 = Shared namespace {Default}.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(28, "DeleteNamespace", cli::framework::VERB_DELETE,
@@ -349,7 +351,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_FORCE);
         command.addTarget(TARGET_NAMESPACE_REQUIRED);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(29, "AttachNamespace", VERB_ATTACH,
@@ -359,7 +361,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_NAMESPACE_REQUIRED);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addTarget(TARGET_NVMECONTROLLER_OPTIONAL);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(30, "DetachNamespace", VERB_DETACH,
@@ -368,7 +370,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_NAMESPACE_REQUIRED);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addTarget(TARGET_NVMECONTROLLER_OPTIONAL);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -380,7 +382,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_NAMESPACE_IDENTIFY);
         command.addTarget(TARGET_NVMECONTROLLER_FLAG);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -401,7 +403,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addProperty(features::format::properties::MetadataSettings().getName(), false, "0|1", true,
                             "0 = Metadata is transferred as part of a separate contiguous buffer. 1 = "
                             "Metadata is transferred as part of an extended data LBA.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(35, "LatencyStatistics", cli::framework::VERB_SHOW,
@@ -410,7 +412,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_LATENCYSTATISTICS);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -419,7 +421,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_HDATEMPERATURE);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -430,7 +432,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_DESTINATION);
         command.addTarget(TARGET_ORVEXSSD);
         command.addTarget(TARGET_NLOG);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -441,7 +443,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_DESTINATION);
         command.addTarget(TARGET_ORVEXSSD);
         command.addTarget(TARGET_ASSERTLOG);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -452,7 +454,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_DESTINATION);
         command.addTarget(TARGET_ORVEXSSD);
         command.addTarget(TARGET_EVENTLOG);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -469,7 +471,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addProperty(features::gpl::properties::SectorCount().getName(), false, "sectors", false,
                             "Default = 1. Number of sectors to read from the specified GPL. Value can be "
                             "decimal literal or hex string.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(34, "PhyCounters", cli::framework::VERB_SHOW,
@@ -477,7 +479,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_PHYCOUNTERS);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(22, "DriveSelfTest", cli::framework::VERB_START,
@@ -486,7 +488,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addTarget(TARGET_SELFTEST);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(23, "Standby", cli::framework::VERB_START,
@@ -494,7 +496,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addTarget(TARGET_STANDBY);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(41, "NVMeControllerList", cli::framework::VERB_SHOW,
@@ -504,7 +506,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_NAMESPACE_OPTIONAL);
         command.addTarget(TARGET_NVMECONTROLLER);
         command.addTarget(TARGET_ORVEXSSD);
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
     {
         cli::framework::CommandSpec command(
@@ -517,7 +519,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                             "The bitmap of lanes for which the eye diagram is requested. Default is Lane 0.");
         command.addProperty(features::eye_diagram::properties::Group().getName(), false, "[A-B]", true,
                             "The SerDes group for which an eye diagram is requested. Default is Group A.");
-        commands.push_back(command);
+        commands.push_back(std::move(command));
     }
 }
 } // namespace orvexssd

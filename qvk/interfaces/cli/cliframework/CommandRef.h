@@ -3,6 +3,8 @@
 
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 
+#include <utility>
+
 namespace cli
 {
 namespace framework
@@ -15,6 +17,7 @@ class CommandRef : public CommandSpec
 public:
     CommandRef() : feature(nullptr) {}
     CommandRef(const CommandSpec& spec, FeatureBase* feature) : CommandSpec(spec), feature(feature) {}
+    CommandRef(CommandSpec&& spec, FeatureBase* feature) : CommandSpec(std::move(spec)), feature(feature) {}
 
     FeatureBase* feature; // not owned
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <utility>
 
 namespace cli
 {
@@ -98,7 +99,7 @@ std::vector<CommandRef> Framework::buildCommands()
         {
             spec.addOption(OPTION_HELP);
             spec.addOption(OPTION_OUTPUT);
-            commands.push_back(CommandRef(spec, entry.second));
+            commands.emplace_back(std::move(spec), entry.second);
         }
     }
     return commands;
@@ -137,8 +138,11 @@ ResultBase* Framework::execute(std::int32_t count, const char* const* words)
     logger.flush();
 
     std::vector<Token> tokens = tokenize(count, words, candidates);
-    logger << "Tokenized input is: " << tokenArrayToString(tokens) << std::endl;
-    logger.flush();
+    if (logger.isEnabled())
+    {
+        logger << "Tokenized input is: " << tokenArrayToString(tokens) << std::endl;
+        logger.flush();
+    }
 
     Parser parser;
     ResultBase* result = parser.parse(tokens, candidates);

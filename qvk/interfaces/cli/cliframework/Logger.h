@@ -40,6 +40,10 @@ public:
     void log(const std::string& message);
     void log(const std::string& message, const std::string& file, const int& line);
 
+    // True when an entry of that level would reach a channel; callers skip building text otherwise.
+    bool isEnabled(int entryLevel) const { return channel != nullptr && entryLevel <= threshold; }
+    bool isEnabled() const { return isEnabled(level); }
+
     void setChannel(LogChannelBase* newChannel) { channel = newChannel; }
     LogChannelBase* getChannel() const { return channel; }
     void setThreshold(const int& newThreshold) { threshold = newThreshold; }

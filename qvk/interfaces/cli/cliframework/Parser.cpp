@@ -8,6 +8,8 @@
 #include "qvk/interfaces/cli/cliframework/SyntaxErrorMissingValueResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 
+#include <utility>
+
 namespace cli
 {
 namespace framework
@@ -174,12 +176,12 @@ SyntaxErrorResult* Parser::checkPartValues(const std::vector<CommandPart>& parts
 void Parser::removeCandidate(std::size_t index, bool log)
 {
     const CommandRef& candidate = (*commands)[index];
-    if (log)
+    if (log && logger.isEnabled())
     {
         logger << "Removing: " << candidate.asStr() << std::endl;
         logger.flush();
     }
-    removedCommands.push_back(candidate);
+    removedCommands.push_back(std::move((*commands)[index]));
     commands->erase(commands->begin() + static_cast<std::ptrdiff_t>(index));
 }
 

@@ -6,15 +6,25 @@ namespace cli
 {
 namespace framework
 {
+namespace
+{
+const int TRACE_LEVEL = 3;
+}
 
 TraceScope::TraceScope(const char* file, const char* name, const int& line) : name(name ? name : "")
 {
-    logger.log("Entering " + this->name, file ? file : "", line);
+    if (logger.isEnabled(TRACE_LEVEL))
+    {
+        logger.log("Entering " + this->name, file ? file : "", line);
+    }
 }
 
 TraceScope::~TraceScope()
 {
-    logger.log("Exiting " + name);
+    if (logger.isEnabled(TRACE_LEVEL))
+    {
+        logger.log("Exiting " + name);
+    }
 }
 
 } // namespace framework
