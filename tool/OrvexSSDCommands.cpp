@@ -1,5 +1,21 @@
 #include "tool/OrvexSSDCommands.h"
 
+#include "qvk/features/DIPMProperties.h"
+#include "qvk/features/EnduranceAnalyzerProperties.h"
+#include "qvk/features/ErrorRecoveryControlProperties.h"
+#include "qvk/features/EyeDiagramProperties.h"
+#include "qvk/features/FormatProperties.h"
+#include "qvk/features/GPLProperties.h"
+#include "qvk/features/LatencyTrackingProperties.h"
+#include "qvk/features/MaxAddressProperties.h"
+#include "qvk/features/NVMeFeaturesProperties.h"
+#include "qvk/features/NamespaceManagementProperties.h"
+#include "qvk/features/PhyConfigProperties.h"
+#include "qvk/features/PhySpeedProperties.h"
+#include "qvk/features/PowerGovernorProperties.h"
+#include "qvk/features/SCTFeatureControlProperties.h"
+#include "qvk/features/SpreadSpectrumClockingProperties.h"
+#include "qvk/features/WriteCacheProperties.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "tool/OrvexSSDTargets.h"
 
@@ -7,13 +23,7 @@ namespace zemta
 {
 namespace orvexssd
 {
-namespace
-{
-std::string key(const std::string& name)
-{
-    return name;
-}
-} // namespace
+namespace features = qvk::features;
 
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
 {
@@ -36,7 +46,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Supports SATA and NVMe devices.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("EnduranceAnalyzer"), true, "'reset'", true, "");
+        command.addProperty(features::endurance_analyzer::properties::EnduranceAnalyzer().getName(), true,
+                            "'reset'", true, "");
         commands.push_back(command);
     }
     {
@@ -45,7 +56,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "power cycled after changing the configuration.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("PhyConfig"), true, "0|1|2|3", true,
+        command.addProperty(features::phy_config::properties::PhyConfig().getName(), true, "0|1|2|3", true,
                             "0 = Default enterprise settings. 1 = Client settings. 2 = Alternate enterprise "
                             "settings. 3 = Server settings.");
         commands.push_back(command);
@@ -55,7 +66,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the SATA device's physical sector size.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("PhysicalSectorSize"), true, "512|4096", true, "Values are in byte units.");
+        command.addProperty(features::sct_feature_control::properties::PhysicalSectorSize().getName(), true,
+                            "512|4096", true, "Values are in byte units.");
         commands.push_back(command);
     }
     {
@@ -64,7 +76,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "0 will do an immediate test when set.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("PLITestTimeInterval"), true, "0-6", true,
+        command.addProperty(features::sct_feature_control::properties::PLITestTimeInterval().getName(), true,
+                            "0-6", true,
                             "0 = stop, no immediate test. 1 = stop. 2 = 60 min. 3 = 1440 min. 4 = 4320 min. "
                             "5 = 10080 min. 6 = 20160 min.");
         commands.push_back(command);
@@ -75,7 +88,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Set the device's Power Governor Mode. Supports SATA and NVMe devices.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("PowerGovernorMode"), true, "0|1|2", true,
+        command.addProperty(features::power_governor::properties::PowerGovernorMode().getName(), true,
+                            "0|1|2", true,
                             "0 = SATA: Unconstrained, NVMe: High. 1 = SATA: Typical(7W), NVMe: Medium. 2 = "
                             "SATA: Low(5W), NVMe: Low.");
         commands.push_back(command);
@@ -85,7 +99,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the SATA device's read error recovery control timer value.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("ReadErrorRecoveryTimer"), true, "value", true,
+        command.addProperty(features::error_recovery_control::properties::ReadErrorRecoveryTimer().getName(),
+                            true, "value", true,
                             "value must be a decimal integer literal. Supported values are 0-65535. Value is "
                             "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms).");
         commands.push_back(command);
@@ -95,8 +110,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Reset the NVMe device's CRC error count.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("ResetCRCError"), true, "true", true,
-                            "Must specify 'true' to reset the CRC error count.");
+        command.addProperty(features::nvme_features::properties::ResetCRCError().getName(), true, "true",
+                            true, "Must specify 'true' to reset the CRC error count.");
         commands.push_back(command);
     }
     {
@@ -104,7 +119,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the Aggregation Threshold.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("AggregationThreshold"), true, "value", true, "Max value = 255.");
+        command.addProperty(features::nvme_features::properties::AggregationThreshold().getName(), true,
+                            "value", true, "Max value = 255.");
         commands.push_back(command);
     }
     {
@@ -112,8 +128,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the Aggregation Time.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("AggregationTime"), true, "value", true,
-                            "value is specified in 100 microseconds increments. Max value = 255.");
+        command.addProperty(features::nvme_features::properties::AggregationTime().getName(), true, "value",
+                            true, "value is specified in 100 microseconds increments. Max value = 255.");
         commands.push_back(command);
     }
     {
@@ -124,7 +140,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "changing the configuration.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("PhySpeed"), true, "1.5|3|6", true,
+        command.addProperty(features::phy_speed::properties::PhySpeed().getName(), true, "1.5|3|6", true,
                             "Valid gigabits-per-second are: 1.5, 3, or 6");
         commands.push_back(command);
     }
@@ -134,8 +150,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Enable or disable the device's spread spectrum clocking (SSC) feature.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("SSCEnabled"), true, "'true'|'false'", true,
-                            "true = enable SSC. false = disable SSC.");
+        command.addProperty(features::spread_spectrum_clocking::properties::SSCEnabled().getName(), true,
+                            "'true'|'false'", true, "true = enable SSC. false = disable SSC.");
         commands.push_back(command);
     }
     {
@@ -143,8 +159,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the SATA device's temperature logging interval time.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("TemperatureLoggingInterval"), true, "time", true,
-                            "time is specified in minutes. Max time = 65535.");
+        command.addProperty(features::sct_feature_control::properties::TemperatureLoggingInterval().getName(),
+                            true, "time", true, "time is specified in minutes. Max time = 65535.");
         commands.push_back(command);
     }
     {
@@ -152,8 +168,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the NVMe device's temperature threshold.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("TempThreshold"), true, "value", true,
-                            "value is specified in Celsius. Max value = 80.");
+        command.addProperty(features::nvme_features::properties::TempThreshold().getName(), true, "value",
+                            true, "value is specified in Celsius. Max value = 80.");
         commands.push_back(command);
     }
     {
@@ -162,7 +178,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Set the SATA device's write error recovery control timer value.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("WriteErrorRecoveryTimer"), true, "value", true,
+        command.addProperty(features::error_recovery_control::properties::WriteErrorRecoveryTimer().getName(),
+                            true, "value", true,
                             "value must be a decimal integer literal. Supported values are 0-65535. Value is "
                             "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms).");
         commands.push_back(command);
@@ -172,7 +189,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the SATA device's write cache state.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("WriteCacheState"), true, "1|2|3", true,
+        command.addProperty(features::write_cache::properties::WriteCacheState().getName(), true, "1|2|3",
+                            true,
                             "1 = write cache state is determined by Set Features. 2 = write cache is "
                             "enabled. 3 = write cache is disabled.");
         commands.push_back(command);
@@ -186,7 +204,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(
-            key("MaximumLBA"), true, "numGB|1-100%|LBA|'native'", true,
+            features::max_address::properties::MaximumLBA().getName(), true, "numGB|1-100%|LBA|'native'",
+            true,
             "The maximum LBA value can be set based on: number of gigabytes, percentage of capacity, and "
             "decimal LBA value. You can also set it back to the device's native max value.");
         commands.push_back(command);
@@ -259,7 +278,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(
-            key("SMBusAddress"), true, "address", true,
+            features::nvme_features::properties::SMBusAddress().getName(), true, "address", true,
             "The address value can be between 1 and 255. A value of 255 disables the SM Bus ASIC access.");
         commands.push_back(command);
     }
@@ -268,7 +287,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Enable or disable the device's Latency Tracking feature.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("LatencyTrackingEnabled"), true, "true|false", true,
+        command.addProperty(features::latency_tracking::properties::LatencyTrackingEnabled().getName(), true,
+                            "true|false", true,
                             "Set to true to enable latency tracking log. Otherwise, set to false.");
         commands.push_back(command);
     }
@@ -277,8 +297,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Enable or disable the SATA device's DIPM.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("DIPMEnabled"), true, "'true' | 'false'", true,
-                            "true = enable DIPM. false = disable DIPM.");
+        command.addProperty(features::dipm::properties::DIPMEnabled().getName(), true, "'true' | 'false'",
+                            true, "true = enable DIPM. false = disable DIPM.");
         commands.push_back(command);
     }
     {
@@ -287,7 +307,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Enable or disable the SATA device's Write Cache via set features.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("WriteCacheEnabled"), true, "'true' | 'false'", true,
+        command.addProperty(features::write_cache::properties::WriteCacheEnabled().getName(), true,
+                            "'true' | 'false'", true,
                             "true = enable Write Cache. false = disable Write Cache.");
         commands.push_back(command);
     }
@@ -298,7 +319,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(
-            key("WriteCacheReorderingStateEnabled"), true, "'true'|'false'", true,
+            features::write_cache::properties::WriteCacheReorderingStateEnabled().getName(), true,
+            "'true'|'false'", true,
             "true = enable write cache reordering state. false = disable write cache reordering state.");
         commands.push_back(command);
     }
@@ -308,14 +330,16 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_NAMESPACE);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("Size"), true, "blocks", true, "The size in blocks of the new Namespace.");
+        command.addProperty(features::namespace_management::properties::Size().getName(), true, "blocks",
+                            true, "The size in blocks of the new Namespace.");
         command.addProperty(
-            key("LBAFormat"), false, "0-NumLBAFormats", true,
+            features::namespace_management::properties::LBAFormat().getName(), false, "0-NumLBAFormats", true,
             "Supported LBA formats are definied in Namespace Identify. See NumLBAFormats property.");
-        command.addProperty(key("ProtectionInformation"), false, "0|1", true,
+        command.addProperty(features::namespace_management::properties::ProtectionInformation().getName(),
+                            false, "0|1", true,
                             "0 = Protection Information not enabled. 1 = Type 1 enabled.");
-        command.addProperty(key("MultiPathIoCapabilities"), false, "0|1", true,
-                            "0 = Private namespace. 1 = Shared namespace {Default}.");
+        command.addProperty(features::namespace_management::properties::MultiPathIoCapabilities().getName(),
+                            false, "0|1", true, "0 = Private namespace. 1 = Shared namespace {Default}.");
         commands.push_back(command);
     }
     {
@@ -368,13 +392,13 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_NVMEFORMAT);
         command.addTarget(TARGET_NAMESPACE_OPTIONAL);
         command.addProperty(
-            key("LBAFormat"), false, "0-NumLBAFormats", true,
+            features::format::properties::LBAFormat().getName(), false, "0-NumLBAFormats", true,
             "Value corresponds to one of the supported LBA Formats described in Identify Namespace.");
-        command.addProperty(key("SecureEraseSetting"), false, "0|1|2", true,
-                            "0 = No Secure erase. 1 = User data erase. 2 = Crypto Erase");
-        command.addProperty(key("ProtectionInformation"), false, "0|1", true,
-                            "0 = Protection Information not enabled. 1 = Type 1 enabled.");
-        command.addProperty(key("MetadataSettings"), false, "0|1", true,
+        command.addProperty(features::format::properties::SecureEraseSetting().getName(), false, "0|1|2",
+                            true, "0 = No Secure erase. 1 = User data erase. 2 = Crypto Erase");
+        command.addProperty(features::format::properties::ProtectionInformation().getName(), false, "0|1",
+                            true, "0 = Protection Information not enabled. 1 = Type 1 enabled.");
+        command.addProperty(features::format::properties::MetadataSettings().getName(), false, "0|1", true,
                             "0 = Metadata is transferred as part of a separate contiguous buffer. 1 = "
                             "Metadata is transferred as part of an extended data LBA.");
         commands.push_back(command);
@@ -439,10 +463,10 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_DESTINATION);
         command.addTarget(TARGET_ORVEXSSD);
         command.addTarget(TARGET_GPL);
-        command.addProperty(key("PageNum"), false, "page #", false,
+        command.addProperty(features::gpl::properties::PageNum().getName(), false, "page #", false,
                             "Default = 0. Page number to start reading at from the given LogAddress. Value "
                             "can be decimal literal or hex string.");
-        command.addProperty(key("SectorCount"), false, "sectors", false,
+        command.addProperty(features::gpl::properties::SectorCount().getName(), false, "sectors", false,
                             "Default = 1. Number of sectors to read from the specified GPL. Value can be "
                             "decimal literal or hex string.");
         commands.push_back(command);
@@ -489,9 +513,9 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_EYE_DIAGRAM);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(key("Lane"), false, "[0-1]", true,
+        command.addProperty(features::eye_diagram::properties::Lane().getName(), false, "[0-1]", true,
                             "The bitmap of lanes for which the eye diagram is requested. Default is Lane 0.");
-        command.addProperty(key("Group"), false, "[A-B]", true,
+        command.addProperty(features::eye_diagram::properties::Group().getName(), false, "[A-B]", true,
                             "The SerDes group for which an eye diagram is requested. Default is Group A.");
         commands.push_back(command);
     }

@@ -22,6 +22,70 @@ void check(bool condition)
     }
 }
 
+void convertProperty(const xml::XmlProperty& property)
+{
+    auto attribute = XmlConverter::toAttribute(property);
+    if (!attribute)
+    {
+        return;
+    }
+    // An attribute read from a property writes a property that reads back as the same attribute.
+    auto written = XmlConverter::toXml(*attribute);
+    auto again = XmlConverter::toAttribute(*written);
+    check(again != nullptr);
+    check(again->getName() == attribute->getName());
+    check(again->getType() == attribute->getType());
+    check(again->getDescription() == attribute->getDescription());
+    const std::string valueText = attribute->getValueAsString();
+    check(written->getAttribute(xml::tags::Value) == valueText);
+    XmlConverter::toXml(attribute->getValue());
+}
+
+template <class Group> void convertGroup(const Group& group);
+
+void convertElement(const xml::XmlElement& element)
+{
+    if (const auto* property = dynamic_cast<const xml::XmlProperty*>(&element))
+    {
+        convertProperty(*property);
+    }
+    else if (const auto* object = dynamic_cast<const xml::XmlObject*>(&element))
+    {
+        auto list = XmlConverter::toAttributeList(*object);
+        auto written = XmlConverter::toXml(*list);
+        check(written->properties.size() == list->size());
+        convertGroup(*object);
+    }
+    else if (const auto* message = dynamic_cast<const xml::XmlMessage*>(&element))
+    {
+        convertGroup(*message);
+    }
+    else if (const auto* list = dynamic_cast<const xml::XmlList*>(&element))
+    {
+        check(XmlConverter::toAttributeLists(*list).size() == list->children.size());
+        for (const auto& child : list->children)
+        {
+            convertElement(*child);
+        }
+    }
+}
+
+template <class Group> void convertGroup(const Group& group)
+{
+    for (const auto& property : group.properties)
+    {
+        convertElement(*property);
+    }
+    for (const auto& list : group.lists)
+    {
+        convertElement(*list);
+    }
+    for (const auto& object : group.objects)
+    {
+        convertElement(*object);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -47,6 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(again != nullptr);
         check(xml::toXmlString(*again) == written);
     }
+
+    convertElement(*tree);
 
     auto copy = tree->clone();
     check(xml::toXmlString(*copy) == written);

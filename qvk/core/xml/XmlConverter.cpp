@@ -8,7 +8,9 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "qvk/core/AttributeTypes.h"
 #include "qvk/core/GlobalLogging.h"
+#include "qvk/core/Strings.h"
 
 namespace qvk
 {
@@ -331,6 +333,200 @@ void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::Xm
             list.children.push_back(std::move(element));
         }
     }
+}
+
+namespace
+{
+
+const char* const STATUS_CATEGORY = "Category";
+const char* const STATUS_CODE = "Code";
+const char* const STATUS_MESSAGE = "Message";
+
+std::unique_ptr<xml::XmlProperty> namedValue(const std::string& name, const std::string& value)
+{
+    auto property = std::make_unique<xml::XmlProperty>();
+    property->attributes[xml::tags::Name] = name;
+    property->attributes[xml::tags::Value] = value;
+    return property;
+}
+
+// Reads the value text into the attribute by its type name; false for a type
+// name that is not read.
+bool readValue(Attribute& attribute, const std::string& type, const std::string& text)
+{
+    if (type == types::boolean())
+    {
+        attribute.setValue(strings::isTrue(text));
+    }
+    else if (type == types::sint8())
+    {
+        attribute.setValue(static_cast<std::int8_t>(strings::toInt64(text)));
+    }
+    else if (type == types::sint16())
+    {
+        attribute.setValue(static_cast<std::int16_t>(strings::toInt64(text)));
+    }
+    else if (type == types::sint32())
+    {
+        attribute.setValue(static_cast<std::int32_t>(strings::toInt64(text)));
+    }
+    else if (type == types::sint64())
+    {
+        attribute.setValue(static_cast<std::int64_t>(strings::toInt64(text)));
+    }
+    else if (type == types::string() || type == types::vectorOfStrings())
+    {
+        attribute.setValue(text);
+    }
+    else if (type == types::uint8())
+    {
+        attribute.setValue(static_cast<std::uint8_t>(strings::toInt64(text)));
+    }
+    else if (type == types::uint16())
+    {
+        attribute.setValue(static_cast<std::uint16_t>(strings::toInt64(text)));
+    }
+    else if (type == types::uint32())
+    {
+        attribute.setValue(static_cast<std::uint32_t>(strings::toInt64(text)));
+    }
+    else if (type == types::uint64())
+    {
+        attribute.setValue(static_cast<std::uint64_t>(strings::toInt64(text)));
+    }
+    else if (type == types::ulong())
+    {
+        attribute.setValue(toULong(static_cast<std::uint32_t>(strings::toInt64(text))));
+    }
+    else if (type == types::uint128())
+    {
+        attribute.setValueFromString(text);
+    }
+    else if (type == types::bytepointer() || type == types::list_uint64())
+    {
+        attribute.setValue(strings::hexToPayload(text, ""));
+    }
+    else if (type == types::hexValue())
+    {
+        std::string digits = text;
+        strings::replaceAll(digits, "0x", "");
+        if (strings::toInt64(digits) == 0)
+        {
+            attribute.setValue(static_cast<std::uint8_t>(0));
+        }
+        else
+        {
+            attribute.setValue(strings::hexToPayload(digits, ""));
+        }
+    }
+    else
+    {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<xml::XmlProperty> XmlConverter::toXml(const Attribute& attribute)
+{
+    auto property = std::make_unique<xml::XmlProperty>();
+    property->attributes[xml::tags::Category] = xml::categories::Attribute;
+    property->attributes[xml::tags::Type] = attribute.getType();
+    const std::string description = attribute.getDescription();
+    if (!description.empty())
+    {
+        property->attributes[xml::tags::Description] = description;
+    }
+    property->attributes[xml::tags::DisplayName] = attribute.getDisplayName();
+    property->attributes[xml::tags::Name] = attribute.getName();
+    property->attributes[xml::tags::Value] = attribute.getValueAsString();
+    property->attributes[xml::tags::Size] = strings::toString(attribute.getSize());
+    return property;
+}
+
+std::unique_ptr<xml::XmlProperty> XmlConverter::toXml(const std::uint8_t* bytes, std::uint32_t length)
+{
+    if (bytes == nullptr)
+    {
+        length = 0;
+    }
+    auto property = std::make_unique<xml::XmlProperty>();
+    property->attributes[xml::tags::Category] = xml::categories::Payload;
+    property->attributes[xml::tags::DisplayName] = xml::categories::Payload;
+    property->attributes[xml::tags::Name] = xml::categories::Payload;
+    property->attributes[xml::tags::Type] = types::bytepointer();
+    property->attributes[xml::tags::Value] = length == 0 ? std::string() : strings::bytesToHex(bytes, length);
+    property->attributes[xml::tags::Size] = strings::toString(length);
+    return property;
+}
+
+std::unique_ptr<xml::XmlProperty> XmlConverter::toXml(const Payload& payload)
+{
+    return toXml(payload.getData(), payload.getSize());
+}
+
+std::unique_ptr<xml::XmlObject> XmlConverter::toXml(const Status& status)
+{
+    auto object = std::make_unique<xml::XmlObject>();
+    object->attributes[xml::tags::Category] = xml::categories::Status;
+    object->properties.push_back(namedValue(STATUS_CATEGORY, strings::toString(status.getCategory())));
+    object->properties.push_back(namedValue(STATUS_CODE, strings::toString(status.getCode())));
+    object->properties.push_back(namedValue(STATUS_MESSAGE, status.getMessage()));
+    return object;
+}
+
+std::unique_ptr<xml::XmlObject> XmlConverter::toXml(const AttributeList& attributeList)
+{
+    auto object = std::make_unique<xml::XmlObject>();
+    object->attributes[xml::tags::Category] = xml::categories::AttributeList;
+    for (const auto& entry : attributeList)
+    {
+        object->properties.push_back(toXml(entry.second));
+    }
+    return object;
+}
+
+std::unique_ptr<Attribute> XmlConverter::toAttribute(const xml::XmlProperty& property)
+{
+    if (property.getAttribute(xml::tags::Category) != xml::categories::Attribute)
+    {
+        return nullptr;
+    }
+    const std::string type = property.getAttribute(xml::tags::Type);
+    auto attribute = std::make_unique<Attribute>(property.getAttribute(xml::tags::Name),
+                                                 property.getAttribute(xml::tags::DisplayName), type);
+    if (!readValue(*attribute, type, property.getAttribute(xml::tags::Value)))
+    {
+        return nullptr;
+    }
+    attribute->setDescription(property.getAttribute(xml::tags::Description));
+    return attribute;
+}
+
+std::unique_ptr<AttributeList> XmlConverter::toAttributeList(const xml::XmlObject& object)
+{
+    auto list = std::make_unique<AttributeList>();
+    for (const auto& property : object.properties)
+    {
+        auto attribute = toAttribute(*property);
+        if (attribute)
+        {
+            list->set(*attribute);
+        }
+    }
+    return list;
+}
+
+std::vector<std::unique_ptr<AttributeList>> XmlConverter::toAttributeLists(const xml::XmlList& list)
+{
+    std::vector<std::unique_ptr<AttributeList>> lists;
+    for (const auto& child : list.children)
+    {
+        const auto* object = dynamic_cast<const xml::XmlObject*>(child.get());
+        lists.push_back(object != nullptr ? toAttributeList(*object) : std::make_unique<AttributeList>());
+    }
+    return lists;
 }
 
 } // namespace core

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include "qvk/core/Attribute.h"
+#include "qvk/core/AttributeList.h"
+#include "qvk/core/Payload.h"
+#include "qvk/core/Status.h"
 #include "qvk/core/xml/XmlConstants.h"
 #include "qvk/core/xml/XmlElement.h"
 #include "qvk/core/xml/XmlList.h"
@@ -24,6 +30,24 @@ public:
     // Parses text into an element tree; null when the text yields no element
     // or does not parse.
     static std::unique_ptr<xml::XmlElement> toXml(const std::string& text);
+
+    // An Attribute as a property of category "attribute".
+    static std::unique_ptr<xml::XmlProperty> toXml(const Attribute& attribute);
+    // Bytes as a property of category "payload".
+    static std::unique_ptr<xml::XmlProperty> toXml(const std::uint8_t* bytes, std::uint32_t length);
+    static std::unique_ptr<xml::XmlProperty> toXml(const Payload& payload);
+    // A Status as an object of category "status" with Category, Code and Message.
+    static std::unique_ptr<xml::XmlObject> toXml(const Status& status);
+    // Every entry of the list, in its walk order, under an object of category "attributeList".
+    static std::unique_ptr<xml::XmlObject> toXml(const AttributeList& attributeList);
+
+    // The Attribute a property of category "attribute" carries; null when it
+    // carries none or its type is not read.
+    static std::unique_ptr<Attribute> toAttribute(const xml::XmlProperty& property);
+    // The attributes of an object's own properties (a later exact name replaces an earlier one).
+    static std::unique_ptr<AttributeList> toAttributeList(const xml::XmlObject& object);
+    // One list per object child of the list; other children give an empty list.
+    static std::vector<std::unique_ptr<AttributeList>> toAttributeLists(const xml::XmlList& list);
 
     // One element from a parsed node; null when the node name is none of the
     // four element names.

@@ -1,4 +1,4 @@
-// The built-in feature that answers "help" from the command specifications.
+// The built-in feature that answers "help" from the registered commands.
 #pragma once
 
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"

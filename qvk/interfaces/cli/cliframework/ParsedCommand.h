@@ -10,7 +10,7 @@ namespace framework
 {
 
 // The verb and the values of one accepted command line, keyed by the part
-// names as the command specifications write them.
+// names as the commands write them.
 class ParsedCommand
 {
 public:

@@ -1,4 +1,4 @@
-// Compact text forms of tokens and specification lists for table-driven tests.
+// Compact text forms of tokens and command lists for table-driven tests.
 #pragma once
 
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"

@@ -1,0 +1,190 @@
+#include "tool/OrvexSSDFeature.h"
+
+#include "ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+#include <sys/stat.h>
+
+using cli::framework::ObjectResult;
+using zemta::orvexssd::OrvexSSDFeature;
+using zemta::testing::readWholeFile;
+
+namespace
+{
+struct Drive
+{
+    std::string name;
+    std::string key;
+    std::string payload; // "-" : no payload property
+    std::string code = "0";
+};
+
+std::string answer(const std::vector<Drive>& drives)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object><Object category=\"status\">"
+                       "<Property name=\"Code\" value=\"0\"/></Object><Object category=\"Output\">";
+    for (const auto& drive : drives)
+    {
+        text += "<Object name=\"" + drive.name + "\" key=\"" + drive.key +
+                "\"><Object category=\"status\"><Property name=\"Code\" value=\"" + drive.code +
+                "\"/><Property name=\"Message\" value=\"" + (drive.code == "0" ? "ok" : "drive failed") +
+                "\"/></Object>";
+        if (drive.payload != "-")
+        {
+            text += "<Property category=\"payload\" name=\"payload\" value=\"" + drive.payload + "\"/>";
+        }
+        text += "</Object>";
+    }
+    return text + "</Object></Object>";
+}
+
+std::vector<std::pair<std::string, std::string>> entries(ObjectResult& result)
+{
+    std::vector<std::pair<std::string, std::string>> list;
+    for (auto value = result.propertiesBegin(); value != result.propertiesEnd(); ++value)
+    {
+        list.emplace_back(value->first, value->second->outputText());
+    }
+    return list;
+}
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : boost::filesystem::directory_iterator(folder))
+    {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DumpFiles : public ::testing::Test
+{
+protected:
+    zemta::testing::TempFolder folder;
+    zemta::testing::CurrentFolder inFolder{folder.path()};
+};
+} // namespace
+
+TEST_F(DumpFiles, OneFilePerDriveNamedByLogAndSerialNumber)
+{
+    std::string destination;
+    auto result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "0A0B0C"}, {"nlog", "S2", "FF"}}),
+                                                     destination);
+    EXPECT_EQ(result->getErrorCode(), 0);
+    EXPECT_EQ(entries(*result), (std::vector<std::pair<std::string, std::string>>{
+                                    {"nlog_S1", "Successfully written nlog data to nlog_S1.bin"},
+                                    {"nlog_S2", "Successfully written nlog data to nlog_S2.bin"}}));
+    EXPECT_EQ(readWholeFile(folder.file("nlog_S1.bin")), "\x0A\x0B\x0C");
+    EXPECT_EQ(readWholeFile(folder.file("nlog_S2.bin")), "\xFF");
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"nlog_S1.bin", "nlog_S2.bin"}));
+    EXPECT_EQ(destination, "nlog_S2.bin");
+}
+
+TEST_F(DumpFiles, ADestinationForOneDriveIsUsedExactlyAndReplacesTheFile)
+{
+    zemta::testing::writeWholeFile(folder.file("out.dat"), "old content that is longer");
+    std::string destination = folder.file("out.dat");
+    auto result = OrvexSSDFeature::writeOutputToFile(answer({{"eventlog", "S1", "414243"}}), destination);
+    EXPECT_EQ(entries(*result)[0].second, "Successfully written eventlog data to " + folder.file("out.dat"));
+    EXPECT_EQ(readWholeFile(folder.file("out.dat")), "ABC");
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"out.dat"});
+}
+
+TEST_F(DumpFiles, ADestinationForSeveralDrivesGetsEachSerialNumberBeforeTheExtension)
+{
+    struct Case
+    {
+        std::string destination;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {"dump.bin", "dump_S1.bin", "dump_S2.bin"},
+        {"plain", "plain_S1", "plain_S2"},
+        {"sub.d/plain", "sub.d/plain_S1", "sub.d/plain_S2"},
+        {".hidden", ".hidden_S1", ".hidden_S2"},
+    };
+    boost::filesystem::create_directory(folder.file("sub.d"));
+    for (const auto& c : cases)
+    {
+        std::string destination = c.destination;
+        auto result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "01"}, {"nlog", "S2", "02"}}),
+                                                         destination);
+        auto list = entries(*result);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0].second, "Successfully written nlog data to " + c.first);
+        EXPECT_EQ(list[1].second, "Successfully written nlog data to " + c.second);
+        EXPECT_EQ(readWholeFile(folder.file(c.first)), "\x01");
+        EXPECT_EQ(readWholeFile(folder.file(c.second)), "\x02");
+    }
+}
+
+TEST_F(DumpFiles, NamesFromTheAnswerCannotLeaveTheFolder)
+{
+    std::string destination;
+    auto result = OrvexSSDFeature::writeOutputToFile(answer({{"../nlog", "a/b\\c", "01"},
+                                                             {"nlog", "..", "02"},
+                                                             {"..", "S3", "03"},
+                                                             {"nlog", "", "04"},
+                                                             {"nlog", ".", "05"}}),
+                                                     destination);
+    auto list = entries(*result);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0], std::make_pair(std::string(".._nlog_a_b_c"),
+                                      std::string("Successfully written ../nlog data to .._nlog_a_b_c.bin")));
+    for (size_t i = 1; i < list.size(); ++i)
+    {
+        EXPECT_EQ(list[i].second.rfind("Error: Failed to write ", 0), 0u) << list[i].second;
+    }
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{".._nlog_a_b_c.bin"});
+    EXPECT_FALSE(boost::filesystem::exists(folder.path() + "/../nlog_a"));
+}
+
+TEST_F(DumpFiles, PerDriveFailuresAreEntriesAndOtherDrivesAreStillWritten)
+{
+    zemta::testing::writeWholeFile(folder.file("nlog_ODD.bin"), "keep");
+    std::string destination;
+    auto result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "ODD", "ABC"},
+                                                             {"nlog", "NONE", "-"},
+                                                             {"nlog", "EMPTY", ""},
+                                                             {"nlog", "BAD", "01", "5"},
+                                                             {"nlog", "OK", "10"}}),
+                                                     destination);
+    EXPECT_EQ(result->getErrorCode(), 0);
+    EXPECT_EQ(entries(*result), (std::vector<std::pair<std::string, std::string>>{
+                                    {"nlog_ODD", "Error: Failed to write nlog data to nlog_ODD.bin"},
+                                    {"nlog_NONE", "Error: No Payload data found"},
+                                    {"nlog_EMPTY", "Error: Failed to write nlog data to nlog_EMPTY.bin"},
+                                    {"nlog_BAD", "Error: drive failed"},
+                                    {"nlog_OK", "Successfully written nlog data to nlog_OK.bin"}}));
+    EXPECT_EQ(readWholeFile(folder.file("nlog_ODD.bin")), "keep");
+    EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"nlog_ODD.bin", "nlog_OK.bin"}));
+}
+
+TEST_F(DumpFiles, AFolderThatCannotBeWrittenLeavesNoFileBehind)
+{
+    boost::filesystem::create_directory(folder.file("locked"));
+    ::chmod(folder.file("locked").c_str(), 0500);
+    std::string destination = folder.file("locked/out.bin");
+    auto result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "01"}}), destination);
+    ::chmod(folder.file("locked").c_str(), 0700);
+    if (::geteuid() != 0)
+    {
+        EXPECT_EQ(entries(*result)[0].second, "Error: Failed to write nlog data to " + destination);
+    }
+    std::string directoryDestination = folder.file("locked");
+    result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "01"}}), directoryDestination);
+    EXPECT_EQ(entries(*result)[0].second, "Error: Failed to write nlog data to " + folder.file("locked"));
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"locked"});
+}
+
+TEST_F(DumpFiles, WithoutAnOutputObjectNothingIsWritten)
+{
+    std::string destination;
+    auto result = OrvexSSDFeature::writeOutputToFile("<Object/>", destination);
+    EXPECT_TRUE(entries(*result).empty());
+    EXPECT_TRUE(filesIn(folder.path()).empty());
+}

@@ -1,0 +1,366 @@
+// The drive feature's answer conversion and dump files.
+#include "tool/OrvexSSDFeature.h"
+
+#include "qvk/core/Payload.h"
+#include "qvk/core/Strings.h"
+#include "qvk/core/xml/XmlConverter.h"
+#include "qvk/core/xml/XmlMessage.h"
+#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
+#include "qvk/interfaces/cli/cliframework/SimpleResult.h"
+#include "tool/OrvexSSDConstants.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zemta
+{
+namespace orvexssd
+{
+
+namespace xml = qvk::core::xml;
+namespace xmltags = qvk::core::xml::tags;
+
+namespace
+{
+using ObjectList = std::vector<std::unique_ptr<xml::XmlObject>>;
+
+bool hasCategory(const xml::XmlElement& element, const std::string& category)
+{
+    return qvk::core::strings::equals(element.getAttribute(xmltags::Category), category, true);
+}
+
+std::string doubleBackslashes(std::string text)
+{
+    qvk::core::strings::replaceAll(text, "\\", "\\\\");
+    return text;
+}
+
+// The child objects of an answer root; none for a root that holds no objects.
+const ObjectList* childObjects(const xml::XmlElement& root)
+{
+    if (const auto* object = dynamic_cast<const xml::XmlObject*>(&root))
+    {
+        return &object->objects;
+    }
+    if (const auto* message = dynamic_cast<const xml::XmlMessage*>(&root))
+    {
+        return &message->objects;
+    }
+    return nullptr;
+}
+
+const xml::XmlObject* findOutputObject(const xml::XmlElement& root)
+{
+    const ObjectList* objects = childObjects(root);
+    if (objects == nullptr)
+    {
+        return nullptr;
+    }
+    for (const auto& object : *objects)
+    {
+        if (hasCategory(*object, qvk::core::xml::categories::Output))
+        {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void removeHiddenProperties(xml::XmlElement& root)
+{
+    if (auto* object = dynamic_cast<xml::XmlObject*>(&root))
+    {
+        object->removeProperties(HIDDEN_PROPERTIES);
+    }
+    else if (auto* message = dynamic_cast<xml::XmlMessage*>(&root))
+    {
+        for (auto& child : message->objects)
+        {
+            child->removeProperties(HIDDEN_PROPERTIES);
+        }
+    }
+}
+
+// A name taken from answer data, made safe as part of one file name.
+std::string safeNamePart(std::string text)
+{
+    for (char& c : text)
+    {
+        if (c == '/' || c == '\\' || c == '\0')
+        {
+            c = '_';
+        }
+    }
+    return text;
+}
+
+bool isRefusedNamePart(const std::string& text)
+{
+    return text.empty() || text == "." || text == "..";
+}
+
+// The destination with "_" and the suffix put before the extension of its file name.
+std::string withSuffix(const std::string& destination, const std::string& suffix)
+{
+    const std::size_t slash = destination.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = destination.rfind('.');
+    if (dot != std::string::npos && dot > nameStart)
+    {
+        return destination.substr(0, dot) + "_" + suffix + destination.substr(dot);
+    }
+    return destination + "_" + suffix;
+}
+
+// Writes the bytes to a new file beside the destination, then renames it over the destination,
+// so that the destination holds either its old content or all of the new bytes.
+bool writeWholeFile(const std::string& destination, const qvk::core::Payload& bytes)
+{
+    if (destination.empty() || bytes.getSize() == 0 || bytes.getData() == nullptr)
+    {
+        return false;
+    }
+    const std::size_t slash = destination.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : destination.substr(0, slash + 1);
+    const std::string fileName = slash == std::string::npos ? destination : destination.substr(slash + 1);
+    if (fileName.empty())
+    {
+        return false;
+    }
+
+    std::string temporary = folder + "." + fileName + ".XXXXXX";
+    const int descriptor = ::mkstemp(&temporary[0]);
+    if (descriptor < 0)
+    {
+        return false;
+    }
+
+    // The permissions a plain file creation would give.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool written = ::fchmod(descriptor, 0666 & ~mask) == 0;
+
+    const std::uint8_t* data = bytes.getData();
+    std::size_t remaining = bytes.getSize();
+    while (written && remaining > 0)
+    {
+        const ssize_t count = ::write(descriptor, data, remaining);
+        if (count < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (count <= 0)
+        {
+            written = false;
+            break;
+        }
+        data += count;
+        remaining -= static_cast<std::size_t>(count);
+    }
+    written = written && ::fsync(descriptor) == 0;
+    written = ::close(descriptor) == 0 && written;
+    written = written && std::rename(temporary.c_str(), destination.c_str()) == 0;
+    if (!written)
+    {
+        ::unlink(temporary.c_str());
+    }
+    return written;
+}
+} // namespace
+
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertResponse(const std::string& answer)
+{
+    auto parsed = qvk::core::XmlConverter::toXml(answer);
+    if (!parsed)
+    {
+        return std::make_unique<cli::framework::ObjectResult>();
+    }
+    auto root = parsed->clone();
+    removeHiddenProperties(*root);
+
+    const xml::XmlObject* output = findOutputObject(*root);
+    if (output == nullptr)
+    {
+        return std::make_unique<cli::framework::ObjectResult>();
+    }
+    return convertOutputObject(*output);
+}
+
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml::XmlObject& object)
+{
+    auto result = std::make_unique<cli::framework::ObjectResult>();
+
+    const std::string description = object.getAttribute(xmltags::Description);
+    if (!description.empty())
+    {
+        result->insert(description, object.getAttribute(xmltags::Value));
+    }
+
+    const bool isStatus = hasCategory(object, qvk::core::xml::categories::Status);
+    for (const auto& property : object.properties)
+    {
+        std::string propertyName = doubleBackslashes(property->getAttribute(xmltags::Name));
+        const std::string propertyDescription = property->getAttribute(xmltags::Description);
+        if (!propertyDescription.empty())
+        {
+            propertyName += " - " + propertyDescription;
+        }
+        const std::string value = property->getAttribute(xmltags::Value);
+
+        if (isStatus)
+        {
+            if (qvk::core::strings::equals(propertyName, "Message", true))
+            {
+                result->insert("Status", value);
+            }
+            else if (qvk::core::strings::equals(propertyName, "Code", true) && value != "0")
+            {
+                result->setErrorCode(3);
+            }
+            continue;
+        }
+        result->insert(propertyName, value);
+    }
+
+    for (const auto& child : object.objects)
+    {
+        if (hasCategory(*child, qvk::core::xml::categories::AttributeList))
+        {
+            auto group = std::make_unique<cli::framework::ObjectResult>();
+            std::map<std::string, std::string> texts;
+            auto attributes = qvk::core::XmlConverter::toAttributeList(*child);
+            if (attributes)
+            {
+                for (const auto& entry : *attributes)
+                {
+                    std::string text = doubleBackslashes(entry.second.getValueAsString());
+                    const std::string unit = entry.second.getDescription();
+                    if (!unit.empty())
+                    {
+                        text += " " + unit;
+                    }
+                    texts[entry.first] = text;
+                }
+            }
+            for (const auto& text : texts)
+            {
+                group->insert(text.first, text.second);
+            }
+            result->insert(child->getAttribute(xmltags::Key), group.release());
+            continue;
+        }
+
+        auto nested = convertOutputObject(*child);
+        if (nested->getErrorCode() != 0)
+        {
+            result->setErrorCode(nested->getErrorCode());
+        }
+        std::string childName = child->getAttribute(xmltags::Name);
+        const std::string key = child->getAttribute(xmltags::Key);
+        if (!key.empty())
+        {
+            childName += " " + key;
+        }
+        result->insert(childName, nested.release());
+    }
+    return result;
+}
+
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::string& answer,
+                                                                    std::string& destination)
+{
+    auto result = std::make_unique<cli::framework::ObjectResult>();
+    const bool destinationGiven = !destination.empty();
+    const std::string givenDestination = destination;
+
+    auto parsed = qvk::core::XmlConverter::toXml(answer);
+    if (!parsed)
+    {
+        return result;
+    }
+    auto root = parsed->clone();
+    const xml::XmlObject* output = findOutputObject(*root);
+    if (output == nullptr)
+    {
+        return result;
+    }
+    const bool severalDrives = output->objects.size() > 1;
+
+    for (const auto& drive : output->objects)
+    {
+        const std::string logName = drive->getAttribute(xmltags::Name);
+        const std::string namePart = safeNamePart(logName);
+        const std::string serialPart = safeNamePart(drive->getAttribute(xmltags::Key));
+        const std::string entryName = namePart + "_" + serialPart;
+
+        ResultPtr outcome;
+        bool nameRefused = false;
+        if (!destinationGiven)
+        {
+            nameRefused = isRefusedNamePart(namePart) || isRefusedNamePart(serialPart);
+            destination = entryName + ".bin";
+        }
+        else if (severalDrives)
+        {
+            nameRefused = isRefusedNamePart(serialPart);
+            destination = withSuffix(givenDestination, serialPart);
+        }
+        else
+        {
+            destination = givenDestination;
+        }
+
+        qvk::core::Status driveStatus;
+        if (nameRefused)
+        {
+            outcome = std::make_unique<cli::framework::ErrorResult>(
+                5, "Failed to write " + logName + " data: the answer gives no usable file name", "");
+        }
+        else
+        {
+            outcome = checkResponseStatus(*drive, driveStatus);
+        }
+
+        if (!outcome)
+        {
+            const xml::XmlProperty* payload = nullptr;
+            for (const auto& property : drive->properties)
+            {
+                if (hasCategory(*property, qvk::core::xml::categories::Payload))
+                {
+                    payload = property.get();
+                    break;
+                }
+            }
+            if (payload == nullptr)
+            {
+                outcome = std::make_unique<cli::framework::ErrorResult>(2, "No Payload data found", "");
+            }
+            else
+            {
+                // Decoded before any file is touched: no bytes leave an existing file as it was.
+                const qvk::core::Payload bytes =
+                    qvk::core::strings::hexToPayload(payload->getAttribute(xmltags::Value), "");
+                if (writeWholeFile(destination, bytes))
+                {
+                    outcome = std::make_unique<cli::framework::SimpleResult>(
+                        "Successfully written " + logName + " data to " + destination);
+                }
+                else
+                {
+                    outcome = std::make_unique<cli::framework::ErrorResult>(
+                        5, "Failed to write " + logName + " data to " + destination, "");
+                }
+            }
+        }
+        result->insert(entryName, outcome->outputText());
+    }
+    return result;
+}
+
+} // namespace orvexssd
+} // namespace zemta

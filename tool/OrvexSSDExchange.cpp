@@ -1,0 +1,232 @@
+// The drive feature's request exchange: target check, send, receive and status check.
+#include "tool/OrvexSSDFeature.h"
+
+#include "qvk/core/Payload.h"
+#include "qvk/core/Strings.h"
+#include "qvk/core/statuses/InterfaceStatuses.h"
+#include "qvk/core/xml/XmlConverter.h"
+#include "qvk/features/FirmwareUpdateProperties.h"
+#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
+#include "tool/OrvexSSDConstants.h"
+
+#include <algorithm>
+#include <cctype>
+#include <new>
+
+namespace zemta
+{
+namespace orvexssd
+{
+
+namespace xmltags = qvk::core::xml::tags;
+
+namespace
+{
+const std::string ORVEXSSD_TARGET = "-orvexssd";
+const std::string PHYSICAL_DRIVE = "PHYSICALDRIVE";
+const std::size_t MAX_INDEX_DIGITS = 4;
+const std::size_t MAX_SERIAL_NUMBER_LENGTH = 60;
+
+OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
+{
+    return std::make_unique<cli::framework::ErrorResult>(code, message, "");
+}
+
+OrvexSSDFeature::ResultPtr receiveError(std::int32_t lastCode)
+{
+    return error(2, "QVK Interface failure receiving XML Response. QVK Interface error code = " +
+                        std::to_string(lastCode));
+}
+} // namespace
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::framework::ParsedCommand& parsed,
+                                                                  const cli::framework::CommandPart& target,
+                                                                  std::string& identifier)
+{
+    auto entry = parsed.targets.find(ORVEXSSD_TARGET);
+    if (entry == parsed.targets.end())
+    {
+        if (target.required)
+        {
+            return error(8, "-orvexssd target not found.");
+        }
+        return nullptr;
+    }
+    if (entry->second.empty() && target.valueRequired)
+    {
+        return error(8, "Must specify an orvex ssd index.");
+    }
+
+    identifier = entry->second;
+    std::transform(identifier.begin(), identifier.end(), identifier.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (identifier.empty())
+    {
+        return nullptr;
+    }
+
+    if (qvk::core::strings::isDigits(identifier))
+    {
+        if (identifier.size() > MAX_INDEX_DIGITS)
+        {
+            return error(8, "Index Out of Range.");
+        }
+        return nullptr;
+    }
+
+    const std::size_t position = identifier.find(PHYSICAL_DRIVE);
+    if (position != std::string::npos)
+    {
+        const std::string number = identifier.substr(position + PHYSICAL_DRIVE.size());
+        if (number.size() <= MAX_INDEX_DIGITS && qvk::core::strings::isDecimal(number))
+        {
+            return nullptr;
+        }
+        return error(8, "Invalid Physical Drive Path");
+    }
+
+    if (identifier.size() > MAX_SERIAL_NUMBER_LENGTH)
+    {
+        return error(8, "Invalid orvexssd target");
+    }
+    return nullptr;
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request,
+                                                        std::string& answer)
+{
+    qvk::core::Status status;
+    return sendRequest(request, answer, status);
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request,
+                                                        std::string& answer, qvk::core::Status& status)
+{
+    qvk::core::Attribute products("SupportedProducts", "Supported Products",
+                                  qvk::core::types::vectorOfStrings());
+    products.setValue(supportedProducts);
+    request.properties.push_back(qvk::core::XmlConverter::toXml(products));
+
+    if (!FIRMWARE_MODULE_DIRS.empty())
+    {
+        auto folders = qvk::core::XmlConverter::toXml(
+            qvk::features::firmware_update::properties::AdditionalModuleDirs());
+        folders->attributes[xmltags::Value] = qvk::core::strings::join(FIRMWARE_MODULE_DIRS, "~");
+        request.properties.push_back(std::move(folders));
+    }
+
+    const std::string text = qvk::core::strings::toString(request);
+    if (sendFunction == nullptr)
+    {
+        return error(1, "QVK Interface not loaded");
+    }
+
+    std::uint64_t jobHandle = 0;
+    sendFunction(text.c_str(), static_cast<std::uint32_t>(text.size()), &jobHandle);
+    return receiveResponse(jobHandle, answer, status);
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHandle, std::string& answer,
+                                                            qvk::core::Status& status)
+{
+    if (receiveFunction == nullptr)
+    {
+        return error(1, "QVK Interface not loaded");
+    }
+
+    const std::int32_t bufferTooSmall = qvk::interfaces::qvki::statuses::invalidBufferSize().getCode();
+    std::uint32_t size = 0;
+    std::int32_t code = receiveFunction(jobHandle, nullptr, &size);
+
+    std::unique_ptr<qvk::core::Payload> buffer;
+    if (code == bufferTooSmall)
+    {
+        // A size no answer can have is not allocated.
+        if (size > MAX_ANSWER_SIZE)
+        {
+            return receiveError(code);
+        }
+        try
+        {
+            buffer = std::make_unique<qvk::core::Payload>(size);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return receiveError(code);
+        }
+        if (size != 0 && buffer->getData() == nullptr)
+        {
+            return receiveError(code);
+        }
+        code = receiveFunction(jobHandle, buffer->getData(), &size);
+    }
+
+    if (code != 0 || !buffer)
+    {
+        return receiveError(code);
+    }
+    const std::uint32_t length = std::min(size, buffer->getSize());
+    answer.assign(reinterpret_cast<const char*>(buffer->getData()),
+                  buffer->getData() != nullptr ? length : 0);
+
+    auto root = qvk::core::XmlConverter::toXml(answer);
+    if (!root)
+    {
+        return error(10, "QVK Interface failure receiving XML Response. No valid data received.");
+    }
+    return checkResponseStatus(*root, status);
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkResponseStatus(const qvk::core::xml::XmlElement& root,
+                                                                qvk::core::Status& status)
+{
+    auto found =
+        root.find(qvk::core::xml::XmlObject::_type, xmltags::Category, qvk::core::xml::categories::Status, 2);
+    if (found.size() != 1)
+    {
+        return nullptr;
+    }
+    const auto* statusObject = dynamic_cast<const qvk::core::xml::XmlObject*>(found.front().get());
+    if (statusObject == nullptr)
+    {
+        return nullptr;
+    }
+
+    std::string categoryText;
+    std::string codeText;
+    std::string message;
+    for (const auto& property : statusObject->properties)
+    {
+        const std::string propertyName = property->getAttribute(xmltags::Name);
+        if (propertyName == "Category")
+        {
+            categoryText = property->getAttribute(xmltags::Value);
+        }
+        else if (propertyName == "Code")
+        {
+            codeText = property->getAttribute(xmltags::Value);
+        }
+        else if (propertyName == "Message")
+        {
+            message = property->getAttribute(xmltags::Value);
+        }
+    }
+
+    const std::int64_t code = qvk::core::strings::toInt64(codeText);
+    status.setCategory(static_cast<std::int32_t>(qvk::core::strings::toInt64(categoryText)));
+    status.setCode(static_cast<std::int32_t>(code));
+    status.setMessage(message);
+
+    if (code != 0)
+    {
+        if (message.empty())
+        {
+            return error(3, "Category = " + categoryText + " Code = " + codeText);
+        }
+        return error(3, message);
+    }
+    return nullptr;
+}
+
+} // namespace orvexssd
+} // namespace zemta

@@ -1,0 +1,108 @@
+// The drive feature: every drive command goes to the Interface library as one XML job.
+#pragma once
+
+#include "qvk/core/Attribute.h"
+#include "qvk/core/AttributeList.h"
+#include "qvk/core/Status.h"
+#include "qvk/core/xml/XmlElement.h"
+#include "qvk/core/xml/XmlObject.h"
+#include "qvk/interfaces/cli/cliframework/CommandPart.h"
+#include "qvk/interfaces/cli/cliframework/FeatureBase.h"
+#include "qvk/interfaces/cli/cliframework/ObjectResult.h"
+#include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
+#include "qvk/interfaces/cli/cliframework/ResultBase.h"
+#include "tool/OrvexInterfaceApi.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qvk
+{
+namespace connections
+{
+namespace dll
+{
+class Connection;
+} // namespace dll
+} // namespace connections
+} // namespace qvk
+
+namespace zemta
+{
+namespace orvexssd
+{
+
+class OrvexSSDFeature : public cli::framework::FeatureBase
+{
+public:
+    using ResultPtr = std::unique_ptr<cli::framework::ResultBase>;
+    using ObjectResultPtr = std::unique_ptr<cli::framework::ObjectResult>;
+
+    // Where the feature looks for its files.
+    struct Locations
+    {
+        std::vector<std::string> libraryCandidates;
+        std::vector<std::string> lsiAdapterCandidates;
+        // Empty: the configuration file's standard path, looked up when it is read.
+        std::string configFilePath;
+    };
+
+    // The answer size above which the library's size report is not believed.
+    static constexpr std::uint32_t MAX_ANSWER_SIZE = 1024u * 1024u * 1024u;
+
+    static const std::string FEATURE_NAME;
+
+    OrvexSSDFeature();
+    explicit OrvexSSDFeature(const Locations& locations);
+    ~OrvexSSDFeature() override;
+
+    cli::framework::ResultBase* run(const int& commandId, cli::framework::ParsedCommand& parsed) override;
+    void getPaths(std::vector<cli::framework::CommandSpec>& specs) override;
+
+    // Library loading.
+    ResultPtr loadInterface();
+    ResultPtr enableInterfaceLogger();
+    bool isLSIAdapterEnabled();
+
+    // Request exchange.
+    static ResultPtr resolveOrvexSSDTarget(const cli::framework::ParsedCommand& parsed,
+                                           const cli::framework::CommandPart& target,
+                                           std::string& identifier);
+    ResultPtr sendRequest(qvk::core::xml::XmlObject& request, std::string& answer, qvk::core::Status& status);
+    ResultPtr sendRequest(qvk::core::xml::XmlObject& request, std::string& answer);
+    ResultPtr receiveResponse(std::uint64_t jobHandle, std::string& answer, qvk::core::Status& status);
+    static ResultPtr checkResponseStatus(const qvk::core::xml::XmlElement& root, qvk::core::Status& status);
+
+    // Answer conversion and dump files.
+    static ObjectResultPtr convertResponse(const std::string& answer);
+    static ObjectResultPtr convertOutputObject(const qvk::core::xml::XmlObject& object);
+    static ObjectResultPtr writeOutputToFile(const std::string& answer, std::string& destination);
+
+    // Show and set handlers.
+    ResultPtr showProperties(const std::string& jobName, const cli::framework::ParsedCommand& parsed);
+    ResultPtr setProperty(const qvk::core::Attribute& definition, const std::string& jobName,
+                          const cli::framework::ParsedCommand& parsed);
+
+    const std::vector<std::string>& getSupportedProducts() const;
+    std::string getName() const;
+
+private:
+    std::string configFilePath() const;
+    // The settings of the configuration file; false when it is empty or not XML.
+    bool readConfiguration(qvk::core::AttributeList& settings) const;
+    ResultPtr dispatch(int commandId, const cli::framework::ParsedCommand& parsed);
+    void closeConnection();
+
+    std::string name;
+    Locations locations;
+    std::unique_ptr<qvk::connections::dll::Connection> connection;
+    OrvexSendXMLMessageFunction sendFunction = nullptr;
+    OrvexReceiveXMLMessageFunction receiveFunction = nullptr;
+    OrvexEnableLoggerFunction loggerFunction = nullptr;
+    std::vector<std::string> supportedProducts;
+};
+
+} // namespace orvexssd
+} // namespace zemta

@@ -1,0 +1,110 @@
+#include "tool/SystemConfig.h"
+
+#include "qvk/core/AttributeTypes.h"
+#include "qvk/core/Files.h"
+#include "qvk/core/Strings.h"
+#include "qvk/core/xml/XmlConverter.h"
+
+namespace zemta
+{
+namespace system
+{
+
+namespace
+{
+bool isTrueOrFalse(const std::string& text)
+{
+    return qvk::core::strings::equals(text, "true", true) || qvk::core::strings::equals(text, "false", true);
+}
+} // namespace
+
+std::string getConfigFilePath()
+{
+    if (qvk::core::files::fileExists(ALTERNATE_CONFIG_FILE_PATH))
+    {
+        return ALTERNATE_CONFIG_FILE_PATH;
+    }
+    return CONFIG_FILE_PATH;
+}
+
+qvk::core::Attribute getEnableLogProperty()
+{
+    return qvk::core::Attribute("EnableLog", "Enable Log", qvk::core::types::string());
+}
+
+qvk::core::Attribute getLogFileProperty()
+{
+    return qvk::core::Attribute("LogFile", "Log File", qvk::core::types::string());
+}
+
+qvk::core::Attribute getEnableLSIAdapterProperty()
+{
+    return qvk::core::Attribute("EnableLSIAdapter", "Enable LSI Adapter", qvk::core::types::string());
+}
+
+std::string settingText(const qvk::core::AttributeList& settings, const std::string& key)
+{
+    qvk::core::AttributeList::const_iterator entry = settings.find(key);
+    if (entry == settings.end())
+    {
+        return "";
+    }
+    const qvk::core::Payload& value = entry->second.getValue();
+    if (value.getSize() == 0 || value.getData() == nullptr)
+    {
+        return "";
+    }
+    return std::string(reinterpret_cast<const char*>(value.getData()), value.getSize() - 1);
+}
+
+std::unique_ptr<qvk::core::AttributeList> parseConfig(const std::string& text)
+{
+    if (text.empty())
+    {
+        return nullptr;
+    }
+    std::unique_ptr<qvk::core::xml::XmlElement> root = qvk::core::XmlConverter::toXml(text);
+    if (!root || root->getAttribute(qvk::core::xml::tags::Name) != CONFIG_ROOT_NAME)
+    {
+        return nullptr;
+    }
+    // Settings are properties of an Object root; a root of another kind holds none.
+    const qvk::core::xml::XmlObject* object = dynamic_cast<const qvk::core::xml::XmlObject*>(root.get());
+    if (object == nullptr)
+    {
+        return nullptr;
+    }
+    std::unique_ptr<qvk::core::AttributeList> list = qvk::core::XmlConverter::toAttributeList(*object);
+    if (!list)
+    {
+        return nullptr;
+    }
+    const std::string enableLog = getEnableLogProperty().getName();
+    const std::string enableLsi = getEnableLSIAdapterProperty().getName();
+    const std::string logFile = getLogFileProperty().getName();
+    if (!list->contains(enableLog) || !list->contains(enableLsi) || !list->contains(logFile))
+    {
+        return nullptr;
+    }
+    if (!isTrueOrFalse(settingText(*list, enableLsi)) || !isTrueOrFalse(settingText(*list, enableLog)) ||
+        settingText(*list, logFile).empty())
+    {
+        return nullptr;
+    }
+    return list;
+}
+
+std::string configText(const qvk::core::AttributeList& settings)
+{
+    std::unique_ptr<qvk::core::xml::XmlObject> element = qvk::core::XmlConverter::toXml(settings);
+    element->attributes[qvk::core::xml::tags::Name] = CONFIG_ROOT_NAME;
+    return qvk::core::strings::toString(*element);
+}
+
+bool writeConfig(const qvk::core::AttributeList& settings)
+{
+    return qvk::core::files::writeFile(getConfigFilePath(), configText(settings), false);
+}
+
+} // namespace system
+} // namespace zemta

@@ -1,0 +1,236 @@
+#include "tool/SystemFeature.h"
+
+#include "qvk/core/Files.h"
+#include "qvk/core/Strings.h"
+#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
+#include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
+#include "qvk/interfaces/cli/cliframework/PropertyListResult.h"
+#include "qvk/interfaces/cli/cliframework/SimpleResult.h"
+#include "qvk/interfaces/cli/cliframework/TraceScope.h"
+#include "tool/OrvexSSDTargets.h"
+#include "tool/SystemConfig.h"
+
+#include <cctype>
+
+namespace zemta
+{
+namespace system
+{
+
+namespace
+{
+const std::string FEATURE_NAME = "System";
+const std::string PROPERTY_DOES_NOT_EXIST = "Property does not exist.";
+
+enum CommandId
+{
+    SET_ENABLE_LOG = 0,
+    SET_LOG_FILE = 1,
+    SHOW_SYSTEM = 2
+};
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+    {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+bool isTrueOrFalse(const std::string& text)
+{
+    return qvk::core::strings::equals(text, "true", true) || qvk::core::strings::equals(text, "false", true);
+}
+} // namespace
+
+bool contains(std::vector<std::string> list, std::string name)
+{
+    const std::string wanted = lowerCase(name);
+    for (const std::string& entry : list)
+    {
+        if (lowerCase(entry) == wanted)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+SystemFeature::SystemFeature() : name(FEATURE_NAME), config(new qvk::core::AttributeList())
+{
+    config->set(qvk::core::Attribute(getEnableLogProperty(), std::string("false")));
+    config->set(qvk::core::Attribute(getEnableLSIAdapterProperty(), std::string("false")));
+    config->set(qvk::core::Attribute(getLogFileProperty(), DEFAULT_LOG_FILE));
+    load();
+}
+
+SystemFeature::~SystemFeature() {}
+
+void SystemFeature::load()
+{
+    const std::string text = qvk::core::files::readFile(getConfigFilePath());
+    std::unique_ptr<qvk::core::AttributeList> settings = parseConfig(text);
+    if (settings)
+    {
+        config->clear();
+        config->insert(*settings);
+        return;
+    }
+    // Missing or invalid: the defaults replace the file; a failed write leaves them in memory only.
+    writeConfig(*config);
+}
+
+void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
+{
+    CLI_FRAMEWORK_TRACE();
+    cli::framework::CommandSpec enableLog(SET_ENABLE_LOG, "EnableLog", cli::framework::VERB_SET,
+                                          "Enable/Disable ZEMTA tool debug log.");
+    enableLog.addOption(cli::framework::OPTION_HELP);
+    enableLog.addTarget(zemta::orvexssd::TARGET_SYSTEM);
+    enableLog.addProperty(getEnableLogProperty().getName(), true, "'true'|'false'", true,
+                          "true = enable ZEMTA logging. false = disable ZEMTA logging.");
+    specs.push_back(enableLog);
+
+    cli::framework::CommandSpec logFile(SET_LOG_FILE, "LogFile", cli::framework::VERB_SET,
+                                        "Set the path and filename of the ZEMTA log file.");
+    logFile.addOption(cli::framework::OPTION_HELP);
+    logFile.addTarget(zemta::orvexssd::TARGET_SYSTEM);
+    logFile.addProperty(getLogFileProperty().getName(), true, "file name", true,
+                        "Valid directory path and file name");
+    specs.push_back(logFile);
+
+    cli::framework::CommandSpec show(SHOW_SYSTEM, "System", cli::framework::VERB_SHOW,
+                                     "Show ZEMTA configuration settings.");
+    show.addOption(cli::framework::OPTION_HELP);
+    show.addOption(cli::framework::OPTION_DISPLAY);
+    show.addOption(cli::framework::OPTION_ALL);
+    show.addTarget(zemta::orvexssd::TARGET_SYSTEM);
+    specs.push_back(show);
+}
+
+cli::framework::ResultBase* SystemFeature::run(const int& commandId, cli::framework::ParsedCommand& parsed)
+{
+    CLI_FRAMEWORK_TRACE();
+    switch (commandId)
+    {
+    case SET_ENABLE_LOG:
+        return setProperty(getEnableLogProperty(), parsed);
+    case SET_LOG_FILE:
+        return setProperty(getLogFileProperty(), parsed);
+    case SHOW_SYSTEM:
+        return show(parsed);
+    default:
+        return new cli::framework::NotImplementedErrorResult(commandId, FEATURE_NAME);
+    }
+}
+
+cli::framework::ResultBase* SystemFeature::setProperty(qvk::core::Attribute definition,
+                                                       cli::framework::ParsedCommand& parsed)
+{
+    CLI_FRAMEWORK_TRACE();
+    std::map<std::string, std::string>::const_iterator entry = parsed.properties.find(definition.getName());
+    if (entry == parsed.properties.end())
+    {
+        return new cli::framework::ErrorResult(7, "Could not find property for: " + definition.getName(), "");
+    }
+    const std::string& key = entry->first;
+    const std::string& value = entry->second;
+
+    if (qvk::core::strings::equals(key, getEnableLogProperty().getName(), true) ||
+        qvk::core::strings::equals(key, getEnableLSIAdapterProperty().getName(), true))
+    {
+        if (!isTrueOrFalse(value))
+        {
+            return new cli::framework::ErrorResult(
+                6, "Invalid value for " + key + " property. Supported values are 'true' and 'false'.", "");
+        }
+    }
+    else if (!qvk::core::strings::equals(key, getLogFileProperty().getName(), true))
+    {
+        return new cli::framework::ErrorResult(7, "Invalid property", "");
+    }
+
+    definition.setValue(value);
+    return save(definition);
+}
+
+cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
+{
+    CLI_FRAMEWORK_TRACE();
+    // An entry of the same key in another letter case is replaced too, so the file never
+    // holds two spellings of one setting. The others are stored back newest last, which
+    // keeps the collection's order.
+    std::vector<qvk::core::Attribute> kept;
+    bool otherSpelling = false;
+    for (const qvk::core::AttributeList::value_type& entry : *config)
+    {
+        if (!qvk::core::strings::equals(entry.first, property.getName(), true))
+        {
+            kept.push_back(entry.second);
+        }
+        else if (entry.first != property.getName())
+        {
+            otherSpelling = true;
+        }
+    }
+    if (otherSpelling)
+    {
+        config->clear();
+        for (std::vector<qvk::core::Attribute>::reverse_iterator it = kept.rbegin(); it != kept.rend(); ++it)
+        {
+            config->set(*it);
+        }
+    }
+    config->set(property);
+
+    if (!writeConfig(*config))
+    {
+        return new cli::framework::ErrorResult(
+            5, "Failed to write ZEMTA configuration file. " + getConfigFilePath(), "");
+    }
+    return new cli::framework::SimpleResult("Set " + property.getName() + " successful.");
+}
+
+cli::framework::ObjectListResult* SystemFeature::show(cli::framework::ParsedCommand& parsed)
+{
+    CLI_FRAMEWORK_TRACE();
+    cli::framework::ObjectListResult* result = new cli::framework::ObjectListResult();
+
+    std::vector<std::string> names = DEFAULT_DISPLAY_PROPERTIES;
+    const bool all = parsed.options.find(cli::framework::OPTION_ALL.name) != parsed.options.end();
+    std::map<std::string, std::string>::const_iterator display =
+        parsed.options.find(cli::framework::OPTION_DISPLAY.name);
+    const bool displayGiven = display != parsed.options.end();
+    if (displayGiven)
+    {
+        names = qvk::core::strings::split(display->second, ",");
+    }
+
+    cli::framework::PropertyListResult list;
+    for (const qvk::core::AttributeList::value_type& entry : *config)
+    {
+        if (!all && !contains(names, entry.first))
+        {
+            continue;
+        }
+        list.insert(entry.first, valueText(entry.second));
+    }
+    if (displayGiven)
+    {
+        for (const std::string& wanted : names)
+        {
+            if (!list.contains(wanted))
+            {
+                list.insert(wanted, PROPERTY_DOES_NOT_EXIST);
+            }
+        }
+    }
+
+    result->insert(CONFIG_ROOT_NAME, list);
+    return result;
+}
+
+} // namespace system
+} // namespace zemta

@@ -1,0 +1,56 @@
+// Program entry: one command line, one result on standard output, its code as the exit status.
+#include "qvk/interfaces/cli/cliframework/Framework.h"
+#include "qvk/interfaces/cli/cliframework/ResultBase.h"
+#include "tool/OrvexSSDFeature.h"
+#include "tool/SystemFeature.h"
+#include "tool/VersionFeature.h"
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    cli::framework::Framework* framework = cli::framework::Framework::getInstance();
+
+    // Creating the system feature reads the configuration file (and rewrites an invalid one).
+    cli::framework::FeatureBase* drive = new zemta::orvexssd::OrvexSSDFeature();
+    cli::framework::FeatureBase* version = new cli::version::VersionFeature();
+    cli::framework::FeatureBase* system = new zemta::system::SystemFeature();
+    framework->registerFeature("OrvexSSD", drive);
+    framework->registerFeature("Version", version);
+    framework->registerFeature("System", system);
+
+    framework->setProgramName(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+    {
+        arguments.push_back(argv[i]);
+    }
+
+    cli::framework::ResultBase* result = framework->execute(arguments);
+
+    // The text is rendered while the framework still stands (help shows the program name);
+    // it is printed only after the features and the Interface library are gone.
+    std::int32_t status = 0;
+    std::string text;
+    if (result != nullptr)
+    {
+        status = result->getErrorCode();
+        text = result->output();
+    }
+
+    cli::framework::Framework::instanceFlag = false;
+    framework->clearFeatureList();
+    delete framework;
+    cli::framework::Framework::pFrameworkInst = nullptr;
+
+    if (result != nullptr)
+    {
+        std::cout << text << "\n";
+        std::cout.flush();
+        delete result;
+    }
+    return status;
+}
