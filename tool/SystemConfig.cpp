@@ -49,7 +49,12 @@ std::string settingText(const qvk::core::AttributeList& settings, const std::str
     {
         return "";
     }
-    const qvk::core::Payload& value = entry->second.getValue();
+    return valueText(entry->second);
+}
+
+std::string valueText(const qvk::core::Attribute& attribute)
+{
+    const qvk::core::Payload& value = attribute.getValue();
     if (value.getSize() == 0 || value.getData() == nullptr)
     {
         return "";

@@ -27,6 +27,9 @@ qvk::core::Attribute getEnableLogProperty();
 qvk::core::Attribute getLogFileProperty();
 qvk::core::Attribute getEnableLSIAdapterProperty();
 
+// The stored text of a string value without its terminating zero byte; "" when empty.
+std::string valueText(const qvk::core::Attribute& attribute);
+
 // The stored text of the entry found for the key (case ignored) without its
 // terminating zero byte; "" when absent or empty.
 std::string settingText(const qvk::core::AttributeList& settings, const std::string& key);
