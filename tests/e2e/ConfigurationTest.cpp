@@ -229,6 +229,31 @@ TEST_F(Configuration, SetLogFileRewritesTheWholeFile)
     EXPECT_EQ(readText(configFile()), configText("false", "/tmp/my.log", "false"));
 }
 
+TEST_F(Configuration, LogFileWithMarkupCharactersIsEscapedAndReadsBack)
+{
+    const std::string log = "/tmp/a&b\"c<d>.log";
+    RunResult result = run({"set", "-system", "LogFile=" + log});
+    EXPECT_EQ(result.exitCode, 0);
+    const std::string written = readText(configFile());
+    // The size counts the characters as typed, plus the closing zero byte.
+    const std::string escaped = "/tmp/a&amp;b&quot;c&lt;d&gt;.log";
+    std::string expected = configText("false", escaped, "false");
+    const std::string wrongSize = "size=\"" + std::to_string(escaped.size() + 1) + "\"";
+    expected.replace(expected.find(wrongSize), wrongSize.size(),
+                     "size=\"" + std::to_string(log.size() + 1) + "\"");
+    EXPECT_EQ(written, expected);
+
+    result = run({"show", "-system"});
+    EXPECT_EQ(result.out, "- ZEMTA Config -\nEnableLog: false\nLogFile: " + log + "\n\n\n");
+    EXPECT_EQ(readText(configFile()), written) << "valid, so not rewritten";
+
+    result = run({"show", "-output", "json", "-system"});
+    EXPECT_EQ(nlohmann::json::parse(result.out)["ZEMTA Config"]["LogFile"], "/tmp/a&b'c<d>.log");
+    result = run({"show", "-output", "nvmxml", "-system"});
+    EXPECT_NE(result.out.find("<LogFile>/tmp/a&amp;b&quot;c&lt;d&gt;.log</LogFile>"), std::string::npos)
+        << result.out;
+}
+
 TEST_F(Configuration, SetWithDifferentlyCasedKeysReplacesTheEntry)
 {
     const std::string text =

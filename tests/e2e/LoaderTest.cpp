@@ -136,6 +136,31 @@ TEST_F(Loader, LibraryInTheCurrentFolderIsNeverLoaded)
     EXPECT_TRUE(calls().empty());
 }
 
+TEST_F(Loader, ToolRunFromItsOwnFolderLoadsTheLibraryOnce)
+{
+    installLibraryInHome();
+    fs::copy_file(binDir() + "/zemta", homeDir() + "zemta");
+    RunOptions options;
+    options.executable = homeDir() + "zemta";
+    RunResult result = run(SHOW, {}, options);
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_NE(result.out.find(SHOWN_MODEL), std::string::npos);
+    EXPECT_EQ(callsOf("GetVer").size(), 1u);
+    EXPECT_EQ(callsOf("Unload").size(), 1u);
+}
+
+TEST_F(Loader, DriveCommandsWriteNothingIntoTheCurrentFolder)
+{
+    const std::string folder = temp + "/current";
+    fs::create_directories(folder);
+    RunOptions options;
+    options.workingDirectory = folder;
+    writeText(configFile(), configText("true", temp + "/debug.log", "true"));
+    EXPECT_EQ(run(SHOW, {}, options).exitCode, 0);
+    EXPECT_EQ(run({"set", "-orvexssd", "1", "PhyConfig=1"}, {}, options).exitCode, 0);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST_F(Loader, LibraryWithoutUnloadIsNotUnloaded)
 {
     installLibraryInHome("no_unload");

@@ -174,6 +174,14 @@ TEST_F(Set, TempThresholdNoteGoesToTheLogStreamOnly)
     EXPECT_NE(result.err.find(TEMP_THRESHOLD_NOTE), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("Proceed with setting"), std::string::npos) << "nothing is asked";
 
+    // Nothing is read from standard input.
+    RunOptions answer;
+    answer.input = "n\n";
+    result = run({"set", "-orvexssd", "0", "TempThreshold=61"}, {}, answer);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "Set TempThreshold successful.\n");
+    EXPECT_EQ(shown("TempThreshold", "0"), shownText("TempThreshold", "0", "61"));
+
     // The note comes before the value check.
     result = run({"set", "-orvexssd", "0", "TempThreshold=hot"});
     EXPECT_EQ(result.exitCode, 8);

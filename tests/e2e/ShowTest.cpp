@@ -168,6 +168,25 @@ TEST_F(Show, DriveIdentifiersAreUpperCasedAndSentByKind)
     }
 }
 
+TEST_F(Show, MarkupInTheDriveIdentifierIsEscapedInTheRequest)
+{
+    RunResult result = run({"show", "-orvexssd", "a&b\"<c>"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.out, "Error: Provided device serial is invalid. Device could not be found.\n");
+    EXPECT_EQ(record(), showRequest("OrvexSSD", deviceList("SerialNumber", "A&amp;B&quot;&lt;C&gt;"),
+                                    wantedProperties(DEFAULT_NAMES)));
+}
+
+TEST_F(Show, ManyDrivesAsJson)
+{
+    RunResult result = run({"show", "-output", "json", "-orvexssd"}, {{"ZEMTA_STANDIN_DRIVES", "16"}});
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    nlohmann::json parsed = nlohmann::json::parse(result.out);
+    ASSERT_EQ(parsed.size(), 16u);
+    EXPECT_EQ(parsed.at("Orvex SSD 15").at("Index"), 15);
+    EXPECT_EQ(parsed.at("Orvex SSD 15").at("DevicePath"), "/dev/sdh");
+}
+
 TEST_F(Show, InvalidDriveTargetsAreCodeEightAndSendNothing)
 {
     const std::pair<std::string, std::string> TARGETS[] = {
