@@ -227,6 +227,8 @@ TEST_F(Configuration, SetLogFileRewritesTheWholeFile)
     result = run({"set", "-system", "EnableLog=false"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(readText(configFile()), configText("false", "/tmp/my.log", "false"));
+    // Written through a temporary file that does not stay behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(homeDir()), fs::directory_iterator()), 1);
 }
 
 TEST_F(Configuration, LogFileWithMarkupCharactersIsEscapedAndReadsBack)

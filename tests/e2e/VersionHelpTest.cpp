@@ -153,6 +153,13 @@ TEST_F(VersionHelp, HelpListsTheCommandsWithTheProgramName)
         RunResult result = run(args);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out.rfind(usage, 0), 0u) << result.out.substr(0, 200);
+        // 45 drive commands, 3 system commands, version and help: a name line and a synopsis each.
+        size_t names = 0;
+        for (const std::string& line : lines(result.out))
+        {
+            names += !line.empty() && line.back() == ':' && line.find(' ') == std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(names, 50u);
         for (const char* name : {"\nOrvexSSD:\n", "\nTempThreshold:\n", "\nEyeDiagram:\n", "\nVersion:\n",
                                  "\nEnableLog:\n", "\nLogFile:\n", "\nSystem:\n"})
         {
