@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -336,25 +339,72 @@ TEST_F(Configuration, SetWithoutTheToolFolderIsCodeFive)
     }
 }
 
+// Makes a file or folder unwritable for the lifetime of the object: immutable where that is allowed
+// (root ignores permission bits), else without write permission.
+class Unwritable
+{
+public:
+    explicit Unwritable(const std::string& path) : path(path)
+    {
+        int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd >= 0)
+        {
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
+            {
+                int immutable = flags | FS_IMMUTABLE_FL;
+                madeImmutable = ::ioctl(fd, FS_IOC_SETFLAGS, &immutable) == 0;
+            }
+            ::close(fd);
+        }
+        if (!madeImmutable && ::geteuid() != 0)
+        {
+            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            madeReadOnly = true;
+        }
+    }
+    ~Unwritable()
+    {
+        if (madeImmutable)
+        {
+            int fd = ::open(path.c_str(), O_RDONLY);
+            if (fd >= 0)
+            {
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+                ::close(fd);
+            }
+        }
+        if (madeReadOnly)
+        {
+            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+        }
+    }
+    bool unwritable() const { return madeImmutable || madeReadOnly; }
+
+private:
+    std::string path;
+    int flags = 0;
+    bool madeImmutable = false;
+    bool madeReadOnly = false;
+};
+
 TEST_F(Configuration, FailedWriteLeavesNoTemporaryFileAndTheOldFileWhole)
 {
-    if (::geteuid() == 0)
-    {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
     writeText(configFile(), defaultConfigText());
-    fs::permissions(homeDir(), fs::perms::owner_read | fs::perms::owner_exec);
-    RunResult result = run({"set", "-system", "EnableLog=true"});
-    fs::permissions(homeDir(), fs::perms::owner_all);
-    EXPECT_EQ(result.exitCode, 5);
-    EXPECT_EQ(readText(configFile()), defaultConfigText());
-    size_t entries = 0;
-    for (const auto& entry : fs::directory_iterator(homeDir()))
+    RunResult result;
     {
-        (void)entry;
-        ++entries;
+        Unwritable file(configFile());
+        Unwritable folder(homeDir());
+        if (!file.unwritable() || !folder.unwritable())
+        {
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        }
+        result = run({"set", "-system", "EnableLog=true"});
     }
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_EQ(result.out, "Error: Failed to write ZEMTA configuration file. " + configFile() + "\n");
+    EXPECT_EQ(readText(configFile()), defaultConfigText());
+    EXPECT_EQ(std::distance(fs::directory_iterator(homeDir()), fs::directory_iterator()), 1);
 }
 
 } // namespace
