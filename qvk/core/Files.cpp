@@ -86,9 +86,9 @@ Payload readBinaryFile(const std::string& path)
 namespace
 {
 
-bool appendBytes(const std::string& path, const char* bytes, std::size_t count, std::ios::openmode extra)
+bool writeWithMode(const std::string& path, const char* bytes, std::size_t count, std::ios::openmode mode)
 {
-    std::ofstream out(path.c_str(), std::ios::out | std::ios::app | extra);
+    std::ofstream out(path.c_str(), std::ios::out | mode);
     if (!out.is_open())
     {
         return false;
@@ -99,17 +99,14 @@ bool appendBytes(const std::string& path, const char* bytes, std::size_t count, 
     return written;
 }
 
+bool appendBytes(const std::string& path, const char* bytes, std::size_t count, std::ios::openmode extra)
+{
+    return writeWithMode(path, bytes, count, std::ios::app | extra);
+}
+
 bool writeInPlace(const std::string& path, const char* bytes, std::size_t count)
 {
-    std::ofstream out(path.c_str(), std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open())
-    {
-        return false;
-    }
-    out.write(bytes, static_cast<std::streamsize>(count));
-    const bool written = !out.fail();
-    out.close();
-    return written;
+    return writeWithMode(path, bytes, count, std::ios::trunc | std::ios::binary);
 }
 
 bool writeAll(int fd, const char* bytes, std::size_t count)
