@@ -1,6 +1,7 @@
 #include "standin/Jobs.h"
 
 #include "standin/Drives.h"
+#include "standin/Methods.h"
 #include "standin/Request.h"
 #include "standin/Settable.h"
 #include "standin/Statuses.h"
@@ -499,6 +500,23 @@ Outcome handle(const std::string& text, const Settings& settings, Request& reque
     {
         State state = loadState(settings.statePath);
         return setProperty(request, buildDrives(settings.driveCount, state), settings, state);
+    }
+    if (request.type == "Method" && isMethodJob(request.job))
+    {
+        State state = loadState(settings.statePath);
+        std::vector<Drive> all = buildDrives(settings.driveCount, state);
+        std::vector<const Drive*> drives;
+        bool named = false;
+        StatusId selection = selectDrives(request, all, drives, named);
+        if (selection != StatusId::Success)
+        {
+            return failure(selection);
+        }
+        MethodOutcome method = runMethod(request, drives, named);
+        Outcome outcome;
+        outcome.status = method.status;
+        outcome.output = std::move(method.output);
+        return outcome;
     }
     return failure(StatusId::FeatureNotSupported);
 }

@@ -7,42 +7,7 @@
 
 namespace zemta::standin
 {
-namespace
-{
 
-enum class Applies
-{
-    NVMe,
-    SATA,
-    Both
-};
-
-using Check = std::function<StatusId(const std::string& text, const Drive& drive, SetOutcome& outcome)>;
-
-struct Setting
-{
-    const char* job;
-    const char* key;
-    Applies applies;
-    StatusId unsupported; // answer for a drive of the other protocol
-    Check check;
-};
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-bool iequals(const std::string& a, const std::string& b)
-{
-    return lower(a) == lower(b);
-}
-
-// Decimal digits, or hexadecimal with "0x"; no sign.
 bool parseUnsigned(const std::string& text, uint64_t& value)
 {
     std::string digits = text;
@@ -79,6 +44,41 @@ bool parseUnsigned(const std::string& text, uint64_t& value)
         value = value * base + digit;
     }
     return true;
+}
+
+namespace
+{
+
+enum class Applies
+{
+    NVMe,
+    SATA,
+    Both
+};
+
+using Check = std::function<StatusId(const std::string& text, const Drive& drive, SetOutcome& outcome)>;
+
+struct Setting
+{
+    const char* job;
+    const char* key;
+    Applies applies;
+    StatusId unsupported; // answer for a drive of the other protocol
+    Check check;
+};
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+    {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+bool iequals(const std::string& a, const std::string& b)
+{
+    return lower(a) == lower(b);
 }
 
 bool parseSigned32(const std::string& text, int64_t& value)

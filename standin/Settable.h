@@ -5,6 +5,7 @@
 #include "standin/Request.h"
 #include "standin/Statuses.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -16,6 +17,9 @@ struct SetOutcome
     StatusId status = StatusId::SetSuccess;
     std::map<std::string, std::string> changes; // key to the value text to keep
 };
+
+// Decimal digits, or hexadecimal after "0x"; no sign, nothing beyond 64 bits.
+bool parseUnsigned(const std::string& text, uint64_t& value);
 
 // True when the job takes set requests.
 bool isSetJob(const std::string& job);

@@ -62,6 +62,22 @@ enum class StatusId
     InvalidAggregateTime,
     InvalidSerDesGroup,
     InvalidSerDesLane,
+    InvalidLogId,
+    InvalidSecureEraseSetting,
+    InvalidLbaFormat,
+    InvalidProtectionInformation,
+    InvalidMetadataSettings,
+    InvalidFormatType,
+    SmartSelfTestNotSupported,
+    InvalidSelfTestParameters,
+    FirmwareIsCurrent,
+    NoNamespaceId,
+    NoNamespaceSize,
+    InvalidNamespaceAction,
+    InvalidNamespaceId,
+    InvalidControllerList,
+    DriveNotAsserted,
+    InvalidMultiPathIoCapabilities,
     Count
 };
 

@@ -27,7 +27,9 @@ TEST_F(StandinTest, EveryBadRequestGetsAnErrorStatusAnswer)
         {"<Object name=\"OrvexSSD\" type=\"Parser\"/>", "11/5"},
         {"<Object name=\"OrvexSSD\" type=\"Fetch\"/>", "11/5"},
         {"<Object name=\"SMART\" type=\"Method\"/>", "10/34"},
-        {"<Object name=\"DriveSelfTest\" type=\"Method\"/>", "10/34"},
+        {"<Object name=\"DriveSelfTest\" type=\"Method\"/>", "10/5"},
+        {"<Object name=\"EnduranceManager\" type=\"Method\"/>", "10/34"},
+        {"<Object name=\"Format\" type=\"GetProperties\"/>", "10/34"},
         {"<Object name=\"WriteCache\" type=\"GetProperties\"/>", "10/34"},
         {"<Object name=\"OrvexSSD\" type=\"SetProperty\"/>", "10/34"},
     };
