@@ -10,6 +10,7 @@
 #include "qvk/features/DIPMProperties.h"
 #include "qvk/features/EnduranceAnalyzerProperties.h"
 #include "qvk/features/ErrorRecoveryControlProperties.h"
+#include "qvk/features/FeatureConstants.h"
 #include "qvk/features/LatencyTrackingProperties.h"
 #include "qvk/features/MaxAddressProperties.h"
 #include "qvk/features/NVMeFeaturesProperties.h"
@@ -176,6 +177,44 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dispatch(int commandId,
         return showProperties(jobs::Performance, parsed);
     case 45:
         return showProperties(jobs::EyeDiagram, parsed);
+    case 17:
+        return updateFirmware(parsed);
+    case 22:
+        return startOperation(jobs::DriveSelfTest, parsed);
+    case 23:
+        return startOperation(jobs::StandbyImmediate, parsed);
+    case 33:
+        return startOperation(jobs::HDATemperature, parsed);
+    case 34:
+        return startOperation(jobs::PhyCounters, parsed);
+    case 35:
+        return startOperation(jobs::LatencyTracking, parsed);
+    case 40:
+        return startOperation(jobs::NVMeGetLog, parsed);
+    case 24:
+        return eraseDrive(qvk::features::format::types::DELETE_TYPE, parsed);
+    case 32:
+        return eraseDrive(qvk::features::format::types::NVME_FORMAT, parsed);
+    case 27:
+        return manageNamespace(qvk::features::namespace_management::actions::CREATE, parsed);
+    case 28:
+        return manageNamespace(qvk::features::namespace_management::actions::DELETE_ACTION, parsed);
+    case 29:
+        return manageNamespace(qvk::features::namespace_management::actions::ATTACH, parsed);
+    case 30:
+        return manageNamespace(qvk::features::namespace_management::actions::DETACH, parsed);
+    case 31:
+        return identifyDevice(false, parsed);
+    case 41:
+        return identifyDevice(true, parsed);
+    case 36:
+        return dumpLog(jobs::Nlog, parsed);
+    case 37:
+        return dumpLog(jobs::EventLog, parsed);
+    case 38:
+        return dumpLog(jobs::AssertLog, parsed);
+    case 39:
+        return dumpLog(jobs::GPL, parsed);
     default:
         break;
     }

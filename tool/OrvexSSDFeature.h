@@ -85,6 +85,14 @@ public:
     ResultPtr setProperty(const qvk::core::Attribute& definition, const std::string& jobName,
                           const cli::framework::ParsedCommand& parsed);
 
+    // Operation handlers: start, delete and format, namespaces, identify, firmware update, log dumps.
+    ResultPtr startOperation(const std::string& jobName, const cli::framework::ParsedCommand& parsed);
+    ResultPtr eraseDrive(const std::string& eraseType, const cli::framework::ParsedCommand& parsed);
+    ResultPtr manageNamespace(const std::string& action, const cli::framework::ParsedCommand& parsed);
+    ResultPtr identifyDevice(bool controllerList, const cli::framework::ParsedCommand& parsed);
+    ResultPtr updateFirmware(const cli::framework::ParsedCommand& parsed);
+    ResultPtr dumpLog(const std::string& jobName, const cli::framework::ParsedCommand& parsed);
+
     const std::vector<std::string>& getSupportedProducts() const;
     std::string getName() const;
 

@@ -114,14 +114,13 @@ TEST_F(Exchange, SetSuccessTextCarriesTheAnswerStatusMessage)
     EXPECT_EQ(result.out, "Error: Category = 10 Code = 0x10\n");
 }
 
-TEST_F(Exchange, CommandsWithoutAHandlerAreNotImplementedAfterTheLibraryLoaded)
+TEST_F(Exchange, AMethodRefusedByTheLibraryReportsItsStatus)
 {
     RunResult result = run({"start", "-orvexssd", "0", "-standby"});
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_EQ(result.out,
-              "Error: CommandSpecId 23 of Feature OrvexSSD is not supported in the current context.\n");
+    EXPECT_EQ(result.out, "Error: The selected drive does not support this feature.\n");
     EXPECT_EQ(callsOf("Load").size(), 1u);
-    EXPECT_TRUE(callsOf("SendXMLMessage").empty());
+    EXPECT_EQ(callsOf("SendXMLMessage").size(), 1u);
 }
 
 } // namespace

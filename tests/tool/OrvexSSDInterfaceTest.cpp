@@ -446,7 +446,7 @@ TEST_F(InterfaceLibrary, ASetReportsTheAnswersStatusMessage)
 TEST_F(InterfaceLibrary, CommandsWithoutHandlersAreNotImplementedAfterTheLoad)
 {
     auto drives = feature();
-    for (int id : {17, 21, 22, 24, 27, 31, 36, 46})
+    for (int id : {21, 46, 47})
     {
         auto result = run(*drives, id, showDrive("0"));
         EXPECT_EQ(result->getErrorCode(), 3) << id;
