@@ -47,7 +47,9 @@ void AsyncEngine::add(std::unique_ptr<AsyncEngineCommand>& entry)
     {
         return;
     }
-    if (!sendersRunning && !stopping)
+    // Only one add may win the flag and start the threads.
+    bool idle = false;
+    if (!stopping && sendersRunning.compare_exchange_strong(idle, true))
     {
         QVK_LOG(DEBUG_SEVERITY, "Sender and callback threads not created. Doing so now.");
         startThreads();
@@ -71,7 +73,6 @@ void AsyncEngine::add(std::unique_ptr<AsyncEngineCommand>& entry)
 
 void AsyncEngine::startThreads()
 {
-    sendersRunning = true;
     callbacksRunning = true;
     onStart();
     for (std::uint32_t index = 0; index < senderThreads; ++index)

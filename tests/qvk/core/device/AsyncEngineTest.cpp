@@ -160,16 +160,18 @@ TEST_F(AsyncEngineTest, EveryThreadSendsWithItsOwnSlot)
 
 TEST_F(AsyncEngineTest, StartRecordOnlyWhenThreadsAreCreated)
 {
+    // The log is read only while no engine thread runs.
     TestEngine engine(1, 1, log);
     addAll(engine, 1, 3);
+    ASSERT_TRUE(log->waitForCount("complete", 3));
+    engine.setSenderThreadCount(2);
     const std::string started = "add: Sender and callback threads not created. Doing so now.";
     EXPECT_EQ(1u, recordsEndingWith(capture.records(), started));
-    engine.setSenderThreadCount(2);
-    EXPECT_EQ(1u, recordsEndingWith(capture.records(), started));
     addAll(engine, 4, 5);
-    EXPECT_EQ(2u, recordsEndingWith(capture.records(), started));
     ASSERT_TRUE(log->waitForCount("complete", 5));
     engine.stop();
+    EXPECT_EQ(2u, recordsEndingWith(capture.records(), started));
+    EXPECT_EQ(1u, recordsEndingWith(capture.records(), "Leaving sender thread: slot 1"));
 }
 
 TEST_F(AsyncEngineTest, OneSenderOneCallbackCompleteInOrderBetweenTheHooks)
