@@ -340,6 +340,28 @@ TEST_F(AsyncEngineTest, SenderWaitsWhileTheCallbackQueueHoldsOneHundredTwentyEig
     EXPECT_EQ(0, counter.live);
 }
 
+TEST_F(AsyncEngineTest, NullEntryIsIgnoredAndStartsNothing)
+{
+    TestEngine engine(1, 1, log);
+    std::unique_ptr<AsyncEngineCommand> none;
+    engine.add(none);
+    engine.stop();
+    EXPECT_EQ((std::vector<std::string>{"stop"}), log->snapshot());
+}
+
+TEST_F(AsyncEngineTest, EngineDestroyedWithoutStopStillEndsItsThreads)
+{
+    {
+        TestEngine engine(2, 2, log);
+        addAll(engine, 1, 3);
+        ASSERT_TRUE(log->waitForCount("complete", 3));
+    }
+    EXPECT_EQ(0u, log->count("stop")) << "the stop hook belongs to stop()";
+    const auto records = capture.records();
+    EXPECT_EQ(1u, recordsEndingWith(records, "Leaving sender thread: slot 1"));
+    EXPECT_EQ(1u, recordsEndingWith(records, "Leaving callback thread: slot 1"));
+}
+
 TEST_F(AsyncEngineTest, ManyThreadsCompleteEveryEntryOnce)
 {
     TestEngine engine(4, 3, log);

@@ -139,7 +139,8 @@ TEST(CommandHistory, PopClearAndCopiesAreIndependent)
     EXPECT_EQ(0, copy.size());
     EXPECT_EQ(4, assigned.getMaxSize());
     EXPECT_EQ((std::vector<std::string>{"c1", "c2", "c3"}), names(assigned));
-    assigned = assigned;
+    CommandHistory& alias = assigned;
+    assigned = alias;
     EXPECT_EQ(3, assigned.size());
 }
 
