@@ -1,6 +1,7 @@
 // The drive feature's answer conversion and dump files.
 #include "tool/OrvexSSDFeature.h"
 
+#include "qvk/core/Files.h"
 #include "qvk/core/Payload.h"
 #include "qvk/core/Strings.h"
 #include "qvk/core/xml/XmlConverter.h"
@@ -9,12 +10,7 @@
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "tool/OrvexSSDConstants.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zemta
 {
@@ -116,60 +112,6 @@ std::string withSuffix(const std::string& destination, const std::string& suffix
     return destination + "_" + suffix;
 }
 
-// Writes the bytes to a new file beside the destination, then renames it over the destination,
-// so that the destination holds either its old content or all of the new bytes.
-bool writeWholeFile(const std::string& destination, const qvk::core::Payload& bytes)
-{
-    if (destination.empty() || bytes.getSize() == 0 || bytes.getData() == nullptr)
-    {
-        return false;
-    }
-    const std::size_t slash = destination.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : destination.substr(0, slash + 1);
-    const std::string fileName = slash == std::string::npos ? destination : destination.substr(slash + 1);
-    if (fileName.empty())
-    {
-        return false;
-    }
-
-    std::string temporary = folder + "." + fileName + ".XXXXXX";
-    const int descriptor = ::mkstemp(&temporary[0]);
-    if (descriptor < 0)
-    {
-        return false;
-    }
-
-    // The permissions a plain file creation would give.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool written = ::fchmod(descriptor, 0666 & ~mask) == 0;
-
-    const std::uint8_t* data = bytes.getData();
-    std::size_t remaining = bytes.getSize();
-    while (written && remaining > 0)
-    {
-        const ssize_t count = ::write(descriptor, data, remaining);
-        if (count < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (count <= 0)
-        {
-            written = false;
-            break;
-        }
-        data += count;
-        remaining -= static_cast<std::size_t>(count);
-    }
-    written = written && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    written = written && std::rename(temporary.c_str(), destination.c_str()) == 0;
-    if (!written)
-    {
-        ::unlink(temporary.c_str());
-    }
-    return written;
-}
 } // namespace
 
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertResponse(const std::string& answer)
@@ -345,7 +287,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::s
                 // Decoded before any file is touched: no bytes leave an existing file as it was.
                 const qvk::core::Payload bytes =
                     qvk::core::strings::hexToPayload(payload->getAttribute(xmltags::Value), "");
-                if (writeWholeFile(destination, bytes))
+                if (qvk::core::files::writeFile(destination, bytes, false))
                 {
                     outcome = std::make_unique<cli::framework::SimpleResult>(
                         "Successfully written " + logName + " data to " + destination);

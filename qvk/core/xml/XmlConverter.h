@@ -23,6 +23,10 @@ namespace qvk
 namespace core
 {
 
+class CommandHistory;
+class CommandPath;
+class CommandResult;
+
 // Conversions between XML text, the element tree and the kit's values.
 class XmlConverter
 {
@@ -41,6 +45,12 @@ public:
     // Every entry of the list, in its walk order, under an object of category "attributeList".
     static std::unique_ptr<xml::XmlObject> toXml(const AttributeList& attributeList);
 
+    // A command path as an object of category "commandPath" with its name and timeout.
+    static std::unique_ptr<xml::XmlObject> toXml(const CommandPath& path);
+    // A command record as an object of category "commandResult".
+    static std::unique_ptr<xml::XmlObject> toXml(const CommandResult& result);
+    // The records of a history, oldest first, under a list of category "commandHistory".
+    static std::unique_ptr<xml::XmlList> toXml(const CommandHistory& history);
     // The Attribute a property of category "attribute" carries; null when it
     // carries none or its type is not read.
     static std::unique_ptr<Attribute> toAttribute(const xml::XmlProperty& property);

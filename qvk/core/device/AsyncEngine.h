@@ -1,0 +1,93 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <vector>
+
+#include <boost/thread/condition_variable.hpp>
+#include <boost/thread/mutex.hpp>
+#include <boost/thread/thread.hpp>
+
+#include "qvk/core/device/AsyncEngineCommand.h"
+
+namespace qvk
+{
+namespace core
+{
+
+// Runs queued commands on its own threads: sender threads hand each entry to the
+// concrete engine's send step, callback threads then complete and delete it. Both
+// queues are bounded, so add waits while the send queue is full. The threads start
+// with the first add; the owner stops the engine before destroying it.
+class AsyncEngine
+{
+public:
+    static constexpr std::size_t SEND_QUEUE_LIMIT = 64;
+    static constexpr std::size_t CALLBACK_QUEUE_LIMIT = 128;
+    // Longest idle wait of a sender thread, in milliseconds.
+    static constexpr long SENDER_WAIT_MILLISECONDS = 500;
+
+    // A count of 0 is taken as 1.
+    AsyncEngine(std::uint32_t senderThreads, std::uint32_t callbackThreads);
+    // Deletes every entry still queued without sending or completing it.
+    virtual ~AsyncEngine();
+
+    AsyncEngine(const AsyncEngine&) = delete;
+    AsyncEngine& operator=(const AsyncEngine&) = delete;
+
+    // A new engine of the same kind, owned by the caller, not started.
+    virtual AsyncEngine* clone() const = 0;
+
+    // Takes the entry and queues it; the first add (and the first after a thread-count
+    // setter) starts the threads. After stop() the entry is queued but no thread takes
+    // it; if the send queue is full then, the entry is left with the caller.
+    void add(std::unique_ptr<AsyncEngineCommand>& entry);
+    // Lets the threads finish the entries they can reach, joins them, then calls onStop().
+    // Must not be called from an engine thread.
+    bool stop();
+
+    std::uint32_t getSenderThreadCount() const;
+    std::uint32_t getCallbackThreadCount() const;
+    // Stop, then a new count (0 taken as 1); the next add starts threads again.
+    void setSenderThreadCount(std::uint32_t count);
+    void setCallbackThreadCount(std::uint32_t count);
+
+    // Bodies of the sender and callback threads.
+    void ioSender(std::int32_t slot);
+    void ioCallback(std::int32_t slot);
+
+protected:
+    // Called by the add that starts the threads, before the first thread exists.
+    virtual bool onStart() = 0;
+    // Called at the end of every stop(), after all engine threads have ended.
+    virtual bool onStop() = 0;
+    // Performs the entry's command on sender thread `slot` and records the outcome in
+    // the entry; must leave the entry in place and must not throw.
+    virtual void send(std::int32_t slot, std::unique_ptr<AsyncEngineCommand>& entry) = 0;
+
+private:
+    void startThreads();
+    void joinThreads();
+
+    std::uint32_t senderThreads;
+    std::uint32_t callbackThreads;
+    std::atomic<bool> sendersRunning{false};
+    std::atomic<bool> callbacksRunning{false};
+    std::vector<std::unique_ptr<boost::thread>> senders;
+    std::vector<std::unique_ptr<boost::thread>> callbacks;
+    std::queue<std::unique_ptr<AsyncEngineCommand>> sendQueue;
+    std::queue<std::unique_ptr<AsyncEngineCommand>> callbackQueue;
+    boost::mutex sendMutex;
+    boost::condition_variable sendNotEmpty;
+    boost::condition_variable sendNotFull;
+    boost::mutex callbackMutex;
+    boost::condition_variable callbackNotFull;
+    boost::condition_variable callbackNotEmpty;
+    std::atomic<bool> stopping{false};
+};
+
+} // namespace core
+} // namespace qvk

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "qvk/core/device/AsyncEngine.h"
+#include "tests/qvk/core/LogCapture.h"
+#include "tests/qvk/core/device/DeviceTestDoubles.h"
+
+using qvk::core::AsyncEngine;
+using qvk::core::AsyncEngineCommand;
+using qvk::core::CommandRequest;
+using qvk::core::Payload;
+using qvk::core::Status;
+using qvk_test::EngineLog;
+using qvk_test::Gate;
+using qvk_test::LiveCounter;
+using qvk_test::TestEngine;
+using qvk_test::TestQueueable;
+
+namespace
+{
+
+// What a completion callback needs: where to note "complete <n>" and, optionally, a gate to pass.
+struct CallbackContext
+{
+    EngineLog* log = nullptr;
+    Gate* gate = nullptr;
+};
+
+void noteCompletion(CommandRequest* request)
+{
+    auto* context = static_cast<CallbackContext*>(request->context);
+    context->log->note("complete " + std::to_string(request->reserved1) + " code " +
+                       std::to_string(request->statusCode));
+    if (context->gate != nullptr)
+    {
+        context->gate->pass();
+    }
+}
+
+std::vector<std::string> withPrefix(const std::vector<std::string>& events, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    for (const auto& event : events)
+    {
+        if (event.compare(0, prefix.size(), prefix) == 0)
+        {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+std::size_t recordsEndingWith(const std::vector<std::string>& records, const std::string& end)
+{
+    std::size_t found = 0;
+    for (const auto& record : records)
+    {
+        found +=
+            record.size() >= end.size() && record.compare(record.size() - end.size(), end.size(), end) == 0;
+    }
+    return found;
+}
+
+class AsyncEngineTest : public ::testing::Test
+{
+protected:
+    // An entry numbered n: leading value n, request reserved1 n; with or without a callback.
+    std::unique_ptr<AsyncEngineCommand> entry(int n, bool withCallback = true)
+    {
+        TestQueueable command("set", "cmd", &counter);
+        if (withCallback)
+        {
+            command.getRequest().context = &context;
+            command.getRequest().callback = noteCompletion;
+        }
+        command.getRequest().reserved1 = n;
+        return std::make_unique<AsyncEngineCommand>(n, command, Payload(), -n);
+    }
+
+    void addAll(AsyncEngine& engine, int first, int last)
+    {
+        for (int n = first; n <= last; ++n)
+        {
+            auto one = entry(n);
+            engine.add(one);
+            ASSERT_FALSE(one) << "add takes the entry";
+        }
+    }
+
+    qvk_test::LogCapture capture;
+    std::shared_ptr<EngineLog> log = std::make_shared<EngineLog>();
+    CallbackContext context{log.get(), nullptr};
+    LiveCounter counter;
+};
+
+TEST_F(AsyncEngineTest, ZeroCountsMeanOneThreadEach)
+{
+    TestEngine engine(0, 0, log);
+    EXPECT_EQ(1u, engine.getSenderThreadCount());
+    EXPECT_EQ(1u, engine.getCallbackThreadCount());
+    addAll(engine, 1, 1);
+    ASSERT_TRUE(log->waitForCount("complete", 1));
+    EXPECT_TRUE(engine.stop());
+
+    const auto records = capture.records();
+    EXPECT_EQ(1u, recordsEndingWith(records, "ioSender: I am an IO sender thread and I have started"));
+    EXPECT_EQ(1u, recordsEndingWith(records, "ioCallback: I am an IO callback thread and I have started"));
+    EXPECT_EQ(1u, recordsEndingWith(records, "ioSender: Leaving sender thread: slot 0"));
+    EXPECT_EQ(1u, recordsEndingWith(records, "ioCallback: Leaving callback thread: slot 0"));
+    EXPECT_EQ(0u, recordsEndingWith(records, "slot 1"));
+    EXPECT_EQ((std::vector<std::string>{"send 0 1"}), withPrefix(log->snapshot(), "send"));
+}
+
+TEST_F(AsyncEngineTest, EveryThreadSendsWithItsOwnSlot)
+{
+    std::mutex mutex;
+    std::map<std::thread::id, std::set<std::int32_t>> slotsByThread;
+    TestEngine engine(3, 13, log,
+                      [&](std::int32_t slot, std::unique_ptr<AsyncEngineCommand>&)
+                      {
+                          std::lock_guard<std::mutex> lock(mutex);
+                          slotsByThread[std::this_thread::get_id()].insert(slot);
+                          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      });
+    addAll(engine, 1, 40);
+    ASSERT_TRUE(log->waitForCount("complete", 40));
+    engine.stop();
+
+    for (const auto& thread : slotsByThread)
+    {
+        ASSERT_EQ(1u, thread.second.size()) << "a thread always passes its own slot";
+        EXPECT_LE(0, *thread.second.begin());
+        EXPECT_GE(2, *thread.second.begin());
+    }
+    EXPECT_LE(slotsByThread.size(), 3u);
+
+    const auto records = capture.records();
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        EXPECT_EQ(
+            1u, recordsEndingWith(records, "ioSender: Leaving sender thread: slot " + std::to_string(slot)));
+    }
+    for (int slot = 0; slot < 13; ++slot)
+    {
+        EXPECT_EQ(1u, recordsEndingWith(records,
+                                        "ioCallback: Leaving callback thread: slot " + std::to_string(slot)));
+    }
+    EXPECT_EQ(0u, recordsEndingWith(records, "Leaving sender thread: slot 3"));
+    EXPECT_EQ(0u, recordsEndingWith(records, "Leaving callback thread: slot 13"));
+    EXPECT_EQ(13u, recordsEndingWith(records, "I am an IO callback thread and I have started"));
+    for (const auto& record : records)
+    {
+        EXPECT_EQ(0u, record.find("[debug] AsyncEngine.cpp(")) << record;
+    }
+}
+
+TEST_F(AsyncEngineTest, StartRecordOnlyWhenThreadsAreCreated)
+{
+    // The log is read only while no engine thread runs.
+    TestEngine engine(1, 1, log);
+    addAll(engine, 1, 3);
+    ASSERT_TRUE(log->waitForCount("complete", 3));
+    engine.setSenderThreadCount(2);
+    const std::string started = "add: Sender and callback threads not created. Doing so now.";
+    EXPECT_EQ(1u, recordsEndingWith(capture.records(), started));
+    addAll(engine, 4, 5);
+    ASSERT_TRUE(log->waitForCount("complete", 5));
+    engine.stop();
+    EXPECT_EQ(2u, recordsEndingWith(capture.records(), started));
+    EXPECT_EQ(1u, recordsEndingWith(capture.records(), "Leaving sender thread: slot 1"));
+}
+
+TEST_F(AsyncEngineTest, OneSenderOneCallbackCompleteInOrderBetweenTheHooks)
+{
+    TestEngine engine(1, 1, log,
+                      [](std::int32_t, std::unique_ptr<AsyncEngineCommand>& sent)
+                      {
+                          const int n = sent->getLeadingValue();
+                          sent->getStatus() = Status(1, n % 7, "System error.");
+                          sent->setDuration(n * 0.5);
+                          sent->setPayload(Payload(static_cast<std::uint32_t>(n)));
+                      });
+    addAll(engine, 1, 150);
+    ASSERT_TRUE(log->waitForCount("complete", 150));
+    engine.stop();
+
+    const auto events = log->snapshot();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ("start", events.front());
+    EXPECT_EQ("stop", events.back());
+    EXPECT_EQ(1u, EngineLog::countOf(events, "start"));
+    const auto completions = withPrefix(events, "complete");
+    ASSERT_EQ(150u, completions.size());
+    for (int n = 1; n <= 150; ++n)
+    {
+        EXPECT_EQ("complete " + std::to_string(n) + " code " + std::to_string(n % 7), completions[n - 1]);
+    }
+    EXPECT_EQ(0, counter.live) << "every completed entry is deleted";
+}
+
+TEST_F(AsyncEngineTest, CallbackSeesTheSendStepsBufferAndDuration)
+{
+    struct Seen
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool called = false;
+        Payload payload;
+        double duration = 0.0;
+    } seen;
+    const Payload replaced(8);
+    TestEngine engine(1, 1, log,
+                      [&](std::int32_t, std::unique_ptr<AsyncEngineCommand>& sent)
+                      {
+                          sent->setPayload(replaced);
+                          sent->setDuration(1.25);
+                      });
+    TestQueueable command("set", "cmd");
+    command.getRequest().context = &seen;
+    command.getRequest().callback = [](CommandRequest* request)
+    {
+        auto* target = static_cast<Seen*>(request->context);
+        std::lock_guard<std::mutex> lock(target->mutex);
+        target->payload = request->payload;
+        target->duration = request->duration;
+        target->called = true;
+        target->done.notify_all();
+    };
+    auto one = std::make_unique<AsyncEngineCommand>(0, command, Payload(2), 0);
+    engine.add(one);
+    {
+        std::unique_lock<std::mutex> lock(seen.mutex);
+        ASSERT_TRUE(seen.done.wait_for(lock, std::chrono::seconds(10), [&] { return seen.called; }));
+    }
+    engine.stop();
+    EXPECT_EQ(replaced.getData(), seen.payload.getData());
+    EXPECT_EQ(1.25, seen.duration);
+    EXPECT_EQ(0u, command.getRequest().payload.getSize()) << "the caller's command is untouched";
+}
+
+TEST_F(AsyncEngineTest, StopWithoutThreadsStillCallsTheStopHook)
+{
+    TestEngine engine(2, 2, log);
+    EXPECT_TRUE(engine.stop());
+    EXPECT_TRUE(engine.stop());
+    EXPECT_EQ((std::vector<std::string>{"stop", "stop"}), log->snapshot());
+}
+
+TEST_F(AsyncEngineTest, ThreadCountSettersStopAndTakeZeroAsOne)
+{
+    TestEngine engine(4, 4, log);
+    engine.setSenderThreadCount(0);
+    engine.setCallbackThreadCount(0);
+    EXPECT_EQ(1u, engine.getSenderThreadCount());
+    EXPECT_EQ(1u, engine.getCallbackThreadCount());
+    engine.setCallbackThreadCount(6);
+    EXPECT_EQ(6u, engine.getCallbackThreadCount());
+    EXPECT_EQ(3u, log->count("stop"));
+}
+
+TEST_F(AsyncEngineTest, AddAfterStopQueuesUntilASetterResetsTheEngine)
+{
+    TestEngine engine(1, 1, log);
+    engine.stop();
+    addAll(engine, 1, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ((std::vector<std::string>{"stop"}), log->snapshot()) << "no thread is started";
+
+    engine.setSenderThreadCount(1);
+    addAll(engine, 3, 3);
+    ASSERT_TRUE(log->waitForCount("complete", 3));
+    engine.stop();
+    EXPECT_EQ((std::vector<std::string>{"send 0 1", "send 0 2", "send 0 3"}),
+              withPrefix(log->snapshot(), "send"));
+    EXPECT_EQ((std::vector<std::string>{"stop", "stop", "start", "stop"}), withPrefix(log->snapshot(), "st"));
+}
+
+TEST_F(AsyncEngineTest, StoppedEngineWithAFullQueueLeavesTheEntryWithTheCaller)
+{
+    auto extra = entry(65);
+    {
+        TestEngine engine(1, 1, log);
+        engine.stop();
+        addAll(engine, 1, 64);
+        engine.add(extra);
+        ASSERT_TRUE(extra) << "a full queue without senders does not take the entry";
+        EXPECT_EQ(65, counter.live);
+    }
+    EXPECT_EQ(1, counter.live) << "the destroyed engine deletes its 64 queued entries";
+    EXPECT_EQ(0u, log->count("complete")) << "deleted entries are never completed";
+    EXPECT_EQ(0u, log->count("send"));
+}
+
+TEST_F(AsyncEngineTest, EntryWithoutCallbackIsSentAndDeleted)
+{
+    TestEngine engine(1, 1, log);
+    auto one = entry(7, false);
+    engine.add(one);
+    ASSERT_TRUE(log->waitForCount("send", 1));
+    engine.stop();
+    EXPECT_EQ(0, counter.live);
+    EXPECT_EQ(0u, log->count("complete"));
+}
+
+TEST_F(AsyncEngineTest, AddWaitsWhileTheSendQueueHoldsSixtyFour)
+{
+    Gate gate(false);
+    TestEngine engine(1, 1, log, [&](std::int32_t, std::unique_ptr<AsyncEngineCommand>&) { gate.pass(); });
+    addAll(engine, 1, 1);
+    ASSERT_TRUE(log->waitForCount("send", 1)) << "the sender holds the first entry";
+    addAll(engine, 2, 65);
+
+    auto blocked = std::async(std::launch::async, [&] { addAll(engine, 66, 66); });
+    EXPECT_EQ(std::future_status::timeout, blocked.wait_for(std::chrono::milliseconds(150)))
+        << "the 65th waiting entry must wait for room";
+    gate.open();
+    ASSERT_EQ(std::future_status::ready, blocked.wait_for(std::chrono::seconds(10)));
+    ASSERT_TRUE(log->waitForCount("complete", 66));
+    engine.stop();
+}
+
+TEST_F(AsyncEngineTest, SenderWaitsWhileTheCallbackQueueHoldsOneHundredTwentyEight)
+{
+    Gate gate(false);
+    context.gate = &gate;
+    TestEngine engine(1, 1, log);
+    addAll(engine, 1, 135);
+    // One entry in the blocked callback, 128 queued for completion, one sent and waiting for room.
+    ASSERT_TRUE(log->waitForCount("send", 130));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(130u, log->count("send"));
+    EXPECT_EQ(1u, log->count("complete"));
+    gate.open();
+    ASSERT_TRUE(log->waitForCount("complete", 135));
+    engine.stop();
+    EXPECT_EQ(0, counter.live);
+}
+
+TEST_F(AsyncEngineTest, NullEntryIsIgnoredAndStartsNothing)
+{
+    TestEngine engine(1, 1, log);
+    std::unique_ptr<AsyncEngineCommand> none;
+    engine.add(none);
+    engine.stop();
+    EXPECT_EQ((std::vector<std::string>{"stop"}), log->snapshot());
+}
+
+TEST_F(AsyncEngineTest, EngineDestroyedWithoutStopStillEndsItsThreads)
+{
+    {
+        TestEngine engine(2, 2, log);
+        addAll(engine, 1, 3);
+        ASSERT_TRUE(log->waitForCount("complete", 3));
+    }
+    EXPECT_EQ(0u, log->count("stop")) << "the stop hook belongs to stop()";
+    const auto records = capture.records();
+    EXPECT_EQ(1u, recordsEndingWith(records, "Leaving sender thread: slot 1"));
+    EXPECT_EQ(1u, recordsEndingWith(records, "Leaving callback thread: slot 1"));
+}
+
+TEST_F(AsyncEngineTest, ManyThreadsCompleteEveryEntryOnce)
+{
+    TestEngine engine(4, 3, log);
+    std::vector<std::thread> producers;
+    for (int p = 0; p < 3; ++p)
+    {
+        producers.emplace_back([&, p] { addAll(engine, p * 200 + 1, p * 200 + 200); });
+    }
+    for (auto& producer : producers)
+    {
+        producer.join();
+    }
+    ASSERT_TRUE(log->waitForCount("complete", 600));
+    engine.stop();
+    const auto completions = withPrefix(log->snapshot(), "complete");
+    EXPECT_EQ(600u, std::set<std::string>(completions.begin(), completions.end()).size());
+    EXPECT_EQ(0, counter.live);
+}
+
+} // namespace
