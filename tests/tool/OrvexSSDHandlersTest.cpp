@@ -875,3 +875,51 @@ TEST_F(Handlers, LogDumpRequests)
     EXPECT_TRUE(boost::filesystem::exists(folder.file("assert_PHAX2415000B3P8CGN.bin")));
     EXPECT_FALSE(boost::filesystem::exists(folder.file("assert_BTYF8321001Q960CGN.bin")));
 }
+
+TEST_F(Handlers, EachCommandSendsItsJob)
+{
+    const struct
+    {
+        int id;
+        Map targets;
+        std::string job;
+    } commands[] = {
+        {17, {{"-orvexssd", SATA}}, "FirmwareUpdate"},
+        {22, {{"-orvexssd", SATA}, {"-selftest", ""}}, "DriveSelfTest"},
+        {23, {{"-orvexssd", SATA}, {"-standby", ""}}, "StandbyImmediate"},
+        {24, {{"-orvexssd", SATA}}, "Format"},
+        {27, {{"-orvexssd", NVME}, {"-namespace", ""}}, "NamespaceManagement"},
+        {28, {{"-orvexssd", NVME}, {"-namespace", "1"}}, "NamespaceManagement"},
+        {29, {{"-orvexssd", NVME}, {"-namespace", "1"}}, "NamespaceManagement"},
+        {30, {{"-orvexssd", NVME}, {"-namespace", "1"}}, "NamespaceManagement"},
+        {31, {{"-identify", ""}}, "Identify"},
+        {32, {{"-orvexssd", NVME}, {"-nvmeformat", ""}}, "Format"},
+        {33, {{"-hdatemperature", ""}}, "HDATemperature"},
+        {34, {{"-phycounters", ""}}, "PhyCounters"},
+        {35, {{"-latencystatistics", "reads"}}, "LatencyTracking"},
+        {36, {{"-nlog", ""}}, "Nlog"},
+        {37, {{"-eventlog", ""}}, "EventLog"},
+        {38, {{"-assertlog", ""}}, "AssertLog"},
+        {39, {{"-gpl", "4"}}, "GPL"},
+        {40, {{"-nvmelog", ""}}, "NVMeLog"},
+        {41, {{"-nvmecontroller", ""}}, "Identify"},
+    };
+    zemta::testing::CurrentFolder inFolder(folder.path());
+    for (const auto& command : commands)
+    {
+        SCOPED_TRACE(command.id);
+        boost::system::error_code ignored;
+        boost::filesystem::remove(folder.file("request.xml"), ignored);
+        OrvexSSDFeature feature(OrvexSSDFeature::Locations{{STANDIN}, {}, folder.file("zemta_config.xml")});
+        cli::framework::ParsedCommand parsed;
+        parsed.targets = command.targets;
+        parsed.options["-force"] = "";
+        std::unique_ptr<cli::framework::ResultBase> result;
+        {
+            zemta::testing::StreamCapture log(std::clog);
+            result.reset(feature.run(command.id, parsed));
+        }
+        EXPECT_NE(result->getErrorCode(), 8) << result->outputText();
+        EXPECT_EQ(jobOf(readWholeFile(folder.file("request.xml"))), command.job + "/Method");
+    }
+}
