@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ namespace core
 class CommandHistory;
 class CommandPath;
 class CommandResult;
+class Device;
+class DeviceManager;
+class Partition;
 
 // Conversions between XML text, the element tree and the kit's values.
 class XmlConverter
@@ -51,6 +55,19 @@ public:
     static std::unique_ptr<xml::XmlObject> toXml(const CommandResult& result);
     // The records of a history, oldest first, under a list of category "commandHistory".
     static std::unique_ptr<xml::XmlList> toXml(const CommandHistory& history);
+    // A device's partitions as a list of category "partitionList", one object of
+    // category "partition" per partition.
+    static std::unique_ptr<xml::XmlList> toXml(const std::vector<Partition>& partitions);
+    // Command set to serving path name, as a list of category "commandSetList".
+    static std::unique_ptr<xml::XmlList> toXml(const std::map<std::string, std::string>& commandSets);
+    // Command paths by name, as a list of category "commandPathList".
+    static std::unique_ptr<xml::XmlList>
+    toXml(const std::map<std::string, std::shared_ptr<CommandPath>>& paths);
+    // A device as an object of category "device": its command sets, command paths and
+    // partitions, then its attributes.
+    static std::unique_ptr<xml::XmlObject> toXml(const Device& device);
+    // The manager's devices, in order, under a list of category "deviceList".
+    static std::unique_ptr<xml::XmlList> toXml(const DeviceManager& manager);
     // The Attribute a property of category "attribute" carries; null when it
     // carries none or its type is not read.
     static std::unique_ptr<Attribute> toAttribute(const xml::XmlProperty& property);
