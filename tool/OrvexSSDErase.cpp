@@ -28,11 +28,6 @@ namespace namespaces = qvk::features::namespace_management;
 
 namespace
 {
-OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
-{
-    return std::make_unique<cli::framework::ErrorResult>(code, message, "");
-}
-
 // Adds the definition with the command's property of its key, as typed, when one is given.
 void addGivenProperty(qvk::core::xml::XmlObject& request, const cli::framework::ParsedCommand& parsed,
                       const qvk::core::Attribute& definition)
@@ -100,8 +95,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseT
     {
         if (!isNamespaceNumber(namespaceTarget->second))
         {
-            return error(8, "Invalid value for -namespace target. The value must be a valid namespace ID or "
-                            "0xFFFFFFFF.");
+            return OrvexSSDFeature::errorResult(
+                8, "Invalid value for -namespace target. The value must be a valid namespace ID or "
+                   "0xFFFFFFFF.");
         }
         qvki::addPropertyValue(*request, format::properties::NamespaceId(), namespaceTarget->second);
     }
@@ -161,7 +157,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& a
     {
         if (!qvk::core::strings::isDigits(controllerTarget->second))
         {
-            return error(8, "Invalid value for -nvmecontroller target. The value must be an integer.");
+            return OrvexSSDFeature::errorResult(
+                8, "Invalid value for -nvmecontroller target. The value must be an integer.");
         }
         qvki::addPropertyValue(*request, namespaces::properties::NVMeControllerID(),
                                controllerTarget->second);

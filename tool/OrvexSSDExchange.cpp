@@ -7,6 +7,7 @@
 #include "qvk/core/xml/XmlConverter.h"
 #include "qvk/features/FirmwareUpdateProperties.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
+#include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "tool/OrvexSSDConstants.h"
 
 #include <algorithm>
@@ -27,17 +28,40 @@ const std::string PHYSICAL_DRIVE = "PHYSICALDRIVE";
 const std::size_t MAX_INDEX_DIGITS = 4;
 const std::size_t MAX_SERIAL_NUMBER_LENGTH = 60;
 
-OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
+OrvexSSDFeature::ResultPtr receiveError(std::int32_t lastCode)
+{
+    return OrvexSSDFeature::errorResult(
+        2, "QVK Interface failure receiving XML Response. QVK Interface error code = " +
+               std::to_string(lastCode));
+}
+} // namespace
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::errorResult(std::int32_t code, const std::string& message)
 {
     return std::make_unique<cli::framework::ErrorResult>(code, message, "");
 }
 
-OrvexSSDFeature::ResultPtr receiveError(std::int32_t lastCode)
+OrvexSSDFeature::ResultPtr
+OrvexSSDFeature::addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
+                                          const cli::framework::ParsedCommand& parsed,
+                                          const std::vector<qvk::core::Attribute>& definitions)
 {
-    return error(2, "QVK Interface failure receiving XML Response. QVK Interface error code = " +
-                        std::to_string(lastCode));
+    for (const qvk::core::Attribute& definition : definitions)
+    {
+        auto given = parsed.properties.find(definition.getName());
+        if (given == parsed.properties.end())
+        {
+            continue;
+        }
+        qvk::core::Attribute check(definition);
+        if (check.setValueFromString(given->second).getCode() != 0)
+        {
+            return errorResult(8, "Invalid " + definition.getName() + " given " + given->second);
+        }
+        qvk::interfaces::qvki::addPropertyValue(request, definition, given->second);
+    }
+    return nullptr;
 }
-} // namespace
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::framework::ParsedCommand& parsed,
                                                                   const cli::framework::CommandPart& target,
@@ -48,13 +72,13 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
     {
         if (target.required)
         {
-            return error(8, "-orvexssd target not found.");
+            return OrvexSSDFeature::errorResult(8, "-orvexssd target not found.");
         }
         return nullptr;
     }
     if (entry->second.empty() && target.valueRequired)
     {
-        return error(8, "Must specify an orvex ssd index.");
+        return OrvexSSDFeature::errorResult(8, "Must specify an orvex ssd index.");
     }
 
     identifier = entry->second;
@@ -69,7 +93,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
     {
         if (identifier.size() > MAX_INDEX_DIGITS)
         {
-            return error(8, "Index Out of Range.");
+            return OrvexSSDFeature::errorResult(8, "Index Out of Range.");
         }
         return nullptr;
     }
@@ -82,12 +106,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
         {
             return nullptr;
         }
-        return error(8, "Invalid Physical Drive Path");
+        return OrvexSSDFeature::errorResult(8, "Invalid Physical Drive Path");
     }
 
     if (identifier.size() > MAX_SERIAL_NUMBER_LENGTH)
     {
-        return error(8, "Invalid orvexssd target");
+        return OrvexSSDFeature::errorResult(8, "Invalid orvexssd target");
     }
     return nullptr;
 }
@@ -118,7 +142,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObjec
     const std::string text = qvk::core::strings::toString(request);
     if (sendFunction == nullptr)
     {
-        return error(1, "QVK Interface not loaded");
+        return OrvexSSDFeature::errorResult(1, "QVK Interface not loaded");
     }
 
     std::uint64_t jobHandle = 0;
@@ -131,7 +155,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
 {
     if (receiveFunction == nullptr)
     {
-        return error(1, "QVK Interface not loaded");
+        return OrvexSSDFeature::errorResult(1, "QVK Interface not loaded");
     }
 
     const std::int32_t bufferTooSmall = qvk::interfaces::qvki::statuses::invalidBufferSize().getCode();
@@ -172,7 +196,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
     auto root = qvk::core::XmlConverter::toXml(answer);
     if (!root)
     {
-        return error(10, "QVK Interface failure receiving XML Response. No valid data received.");
+        return OrvexSSDFeature::errorResult(
+            10, "QVK Interface failure receiving XML Response. No valid data received.");
     }
     return checkResponseStatus(*root, status);
 }
@@ -221,9 +246,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkResponseStatus(const qvk::core:
     {
         if (message.empty())
         {
-            return error(3, "Category = " + categoryText + " Code = " + codeText);
+            return OrvexSSDFeature::errorResult(3, "Category = " + categoryText + " Code = " + codeText);
         }
-        return error(3, message);
+        return OrvexSSDFeature::errorResult(3, message);
     }
     return nullptr;
 }

@@ -40,11 +40,6 @@ const std::string OrvexSSDFeature::FEATURE_NAME = "OrvexSSD";
 
 namespace
 {
-OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
-{
-    return std::make_unique<cli::framework::ErrorResult>(code, message, "");
-}
-
 template <class Function>
 Function lookUp(qvk::connections::dll::Connection& connection, const std::string& name)
 {
@@ -252,20 +247,20 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::loadInterface()
     }
     if (!connection)
     {
-        return error(1, "Failed to find valid library: " + INTERFACE_LIBRARY_NAME);
+        return OrvexSSDFeature::errorResult(1, "Failed to find valid library: " + INTERFACE_LIBRARY_NAME);
     }
 
     if (connection->open() != qvk::core::statuses::completedSuccessfully())
     {
         closeConnection();
-        return error(1, "Failed to open connection to QVK Interface.");
+        return OrvexSSDFeature::errorResult(1, "Failed to open connection to QVK Interface.");
     }
 
     auto getVersion = lookUp<OrvexGetVerFunction>(*connection, ORVEX_INTERFACE_GET_VER);
     if (getVersion == nullptr || getVersion() != ORVEX_INTERFACE_VERSION)
     {
         closeConnection();
-        return error(1, "Invalid QVK Interface version.");
+        return OrvexSSDFeature::errorResult(1, "Invalid QVK Interface version.");
     }
 
     auto load = lookUp<OrvexLoadFunction>(*connection, ORVEX_INTERFACE_LOAD);
@@ -277,7 +272,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::loadInterface()
     if (load == nullptr || sendFunction == nullptr || receiveFunction == nullptr)
     {
         closeConnection();
-        return error(1, "Failed to load QVK Interface functions.");
+        return OrvexSSDFeature::errorResult(1, "Failed to load QVK Interface functions.");
     }
 
     load(1);
@@ -339,7 +334,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::enableInterfaceLogger()
     qvk::core::AttributeList settings;
     if (!readConfiguration(settings))
     {
-        return error(4, "Invalid or corrupted configuration file: " + configFilePath());
+        return OrvexSSDFeature::errorResult(4,
+                                            "Invalid or corrupted configuration file: " + configFilePath());
     }
     if (!qvk::core::strings::equals(
             zemta::system::settingText(settings, zemta::system::getEnableLogProperty().getName()), "true",
@@ -357,7 +353,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::enableInterfaceLogger()
         loggerFunction(logFile.c_str(), static_cast<std::uint32_t>(logFile.size()), 0, 1);
     if (code == qvk::interfaces::qvki::statuses::invalidInput().getCode())
     {
-        return error(4, "Invalid debug LogFile given: " + logFile);
+        return OrvexSSDFeature::errorResult(4, "Invalid debug LogFile given: " + logFile);
     }
     return nullptr;
 }

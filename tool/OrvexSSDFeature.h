@@ -61,6 +61,15 @@ public:
     cli::framework::ResultBase* run(const int& commandId, cli::framework::ParsedCommand& parsed) override;
     void getPaths(std::vector<cli::framework::CommandSpec>& specs) override;
 
+    // An error result of the drive feature: code and message, empty description.
+    static ResultPtr errorResult(std::int32_t code, const std::string& message);
+    // Adds each definition that the command's properties name to the request, with the value as
+    // typed, once the value converts to the definition's type; otherwise code 8,
+    // "Invalid <key> given <value>", and nothing more is added.
+    static ResultPtr addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
+                                              const cli::framework::ParsedCommand& parsed,
+                                              const std::vector<qvk::core::Attribute>& definitions);
+
     // Library loading.
     ResultPtr loadInterface();
     ResultPtr enableInterfaceLogger();

@@ -34,11 +34,6 @@ const std::string VSAN_COMPATIBILITY_ADDRESS =
 
 const std::string UPDATE_QUESTION = "Proceed with the update?";
 
-OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
-{
-    return std::make_unique<cli::framework::ErrorResult>(code, message, "");
-}
-
 void addStructure(qvk::core::xml::XmlObject& request, std::uint8_t structure, const std::string& namespaceId)
 {
     qvki::addPropertyValue(request, qvk::features::identify::properties::ControllerNamespaceStructure(),
@@ -72,14 +67,15 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         }
         else
         {
-            return error(8, "Invalid value for -namespace target. The value must be a valid namespace ID.");
+            return OrvexSSDFeature::errorResult(
+                8, "Invalid value for -namespace target. The value must be a valid namespace ID.");
         }
     }
     else if (parsed.targets.find(TARGET_NVMECONTROLLER_FLAG.name) != parsed.targets.end())
     {
         if (namespaceGiven)
         {
-            return error(
+            return OrvexSSDFeature::errorResult(
                 8, "Conflicting targets provided. Please specify -nvmecontroller or -namespace, not both.");
         }
         addStructure(*request, structures::CONTROLLER_DATA, "0");
@@ -102,7 +98,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         else
         {
             // Sending a plain identify would show data the user did not ask for.
-            return error(8, "Invalid value for -namespace target. The value must be a valid namespace ID.");
+            return OrvexSSDFeature::errorResult(
+                8, "Invalid value for -namespace target. The value must be a valid namespace ID.");
         }
     }
 
@@ -170,7 +167,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
     }
     if (!destination.empty() && identifier.empty())
     {
-        return error(8, "-destination can only be used when one -orvexssd is selected.");
+        return OrvexSSDFeature::errorResult(8,
+                                            "-destination can only be used when one -orvexssd is selected.");
     }
 
     auto logAddress = parsed.targets.find(TARGET_GPL.name);
@@ -179,23 +177,14 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
         qvk::core::Attribute address(gpl::LogAddress());
         if (address.setValueFromString(logAddress->second).getCode() != 0)
         {
-            return error(8, "Invalid log address given " + logAddress->second);
+            return OrvexSSDFeature::errorResult(8, "Invalid log address given " + logAddress->second);
         }
         qvki::addPropertyValue(*request, gpl::LogAddress(), logAddress->second);
 
-        for (const auto& definition : {gpl::PageNum(), gpl::SectorCount()})
+        if (ResultPtr failure =
+                addCheckedPropertyValues(*request, parsed, {gpl::PageNum(), gpl::SectorCount()}))
         {
-            auto given = parsed.properties.find(definition.getName());
-            if (given == parsed.properties.end())
-            {
-                continue;
-            }
-            qvk::core::Attribute check(definition);
-            if (check.setValueFromString(given->second).getCode() != 0)
-            {
-                return error(8, "Invalid " + definition.getName() + " given " + given->second);
-            }
-            qvki::addPropertyValue(*request, definition, given->second);
+            return failure;
         }
     }
 

@@ -23,14 +23,6 @@ namespace orvexssd
 namespace qvki = qvk::interfaces::qvki;
 namespace requestTypes = qvk::interfaces::qvki::xml::tags::types;
 
-namespace
-{
-OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
-{
-    return std::make_unique<cli::framework::ErrorResult>(code, message, "");
-}
-} // namespace
-
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jobName,
                                                            const cli::framework::ParsedCommand& parsed)
 {
@@ -66,20 +58,11 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jo
         qvki::addPropertyValue(*request, qvk::features::smart::properties::ID(), smart->second);
     }
 
-    for (auto definition :
-         {qvk::features::eye_diagram::properties::Group(), qvk::features::eye_diagram::properties::Lane()})
+    if (ResultPtr failure = addCheckedPropertyValues(*request, parsed,
+                                                     {qvk::features::eye_diagram::properties::Group(),
+                                                      qvk::features::eye_diagram::properties::Lane()}))
     {
-        auto given = parsed.properties.find(definition.getName());
-        if (given == parsed.properties.end())
-        {
-            continue;
-        }
-        qvk::core::Attribute check(definition);
-        if (check.setValueFromString(given->second).getCode() != 0)
-        {
-            return error(8, "Invalid " + definition.getName() + " given " + given->second);
-        }
-        qvki::addPropertyValue(*request, definition, given->second);
+        return failure;
     }
 
     std::string answer;
@@ -104,11 +87,11 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     auto given = parsed.properties.find(key);
     if (given == parsed.properties.end())
     {
-        return error(7, "Property not found: " + key);
+        return OrvexSSDFeature::errorResult(7, "Property not found: " + key);
     }
     if (given->second.empty())
     {
-        return error(8, "Must specify a value for the given property: " + key);
+        return OrvexSSDFeature::errorResult(8, "Must specify a value for the given property: " + key);
     }
 
     auto prompt = PROPERTY_PROMPTS.find(key);
@@ -132,7 +115,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     qvk::core::Attribute value(definition);
     if (value.setValueFromString(given->second).getCode() != 0)
     {
-        return error(8, "Invalid value given for " + key);
+        return OrvexSSDFeature::errorResult(8, "Invalid value given for " + key);
     }
     qvki::addProperty(*request, value);
 

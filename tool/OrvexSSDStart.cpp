@@ -27,11 +27,6 @@ namespace nvme_log = qvk::features::nvme_get_log;
 
 namespace
 {
-OrvexSSDFeature::ResultPtr error(std::int32_t code, const std::string& message)
-{
-    return std::make_unique<cli::framework::ErrorResult>(code, message, "");
-}
-
 bool isJob(const std::string& jobName, const std::string& job)
 {
     return qvk::core::strings::equals(jobName, job, true);
@@ -106,7 +101,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
             }
             else
             {
-                return error(8, "Invalid latency log given. Supported values are 'reads' and 'writes'.");
+                return OrvexSSDFeature::errorResult(
+                    8, "Invalid latency log given. Supported values are 'reads' and 'writes'.");
             }
         }
     }
@@ -118,10 +114,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
             std::string logId;
             if (!nvmeLogId(target->second, logId))
             {
-                return error(8,
-                             "Invalid NVMe log given. Supported values are 'ErrorInfo', 'SmartHealthInfo', "
-                             "'FirmwareSlotInfo', 'TemperatureStatistics', 'QueueMetrics', or not specified "
-                             "for all of them.");
+                return OrvexSSDFeature::errorResult(
+                    8, "Invalid NVMe log given. Supported values are 'ErrorInfo', 'SmartHealthInfo', "
+                       "'FirmwareSlotInfo', 'TemperatureStatistics', 'QueueMetrics', or not specified "
+                       "for all of them.");
             }
             qvki::addPropertyValue(*request, nvme_log::properties::LogId(), logId);
         }
@@ -140,8 +136,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
                 const std::string* chosen = selfTestType(target->second);
                 if (chosen == nullptr)
                 {
-                    return error(8, "Invalid self test given. Supported values are 'short', 'extended', and "
-                                    "'conveyance'. If nothing is specified, a short test will be ran.");
+                    return OrvexSSDFeature::errorResult(
+                        8, "Invalid self test given. Supported values are 'short', 'extended', and "
+                           "'conveyance'. If nothing is specified, a short test will be ran.");
                 }
                 qvki::addPropertyValue(*request, testType, *chosen);
             }
