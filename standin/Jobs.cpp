@@ -1,4 +1,5 @@
 #include "standin/Jobs.h"
+#include "standin/Text.h"
 
 #include "standin/Drives.h"
 #include "standin/Methods.h"
@@ -85,20 +86,6 @@ bool isKnownJob(const std::string& job)
         }
     }
     return false;
-}
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-bool iequals(const std::string& a, const std::string& b)
-{
-    return upper(a) == upper(b);
 }
 
 bool digitsOnly(const std::string& text)

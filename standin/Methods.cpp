@@ -1,4 +1,5 @@
 #include "standin/Methods.h"
+#include "standin/Text.h"
 
 #include "standin/Settable.h"
 
@@ -16,20 +17,6 @@ constexpr uint64_t NAMESPACE_COUNT = 128;
 constexpr uint64_t LBA_FORMAT_COUNT = 2;
 constexpr uint64_t BROADCAST_NAMESPACE = 0xFFFFFFFF;
 constexpr uint64_t CONTROLLER_ID = 1;
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-bool iequals(const std::string& a, const std::string& b)
-{
-    return lower(a) == lower(b);
-}
 
 MethodOutcome failure(StatusId status)
 {

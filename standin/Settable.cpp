@@ -1,4 +1,5 @@
 #include "standin/Settable.h"
+#include "standin/Text.h"
 
 #include <cctype>
 #include <cstdint>
@@ -66,20 +67,6 @@ struct Setting
     StatusId unsupported; // answer for a drive of the other protocol
     Check check;
 };
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-bool iequals(const std::string& a, const std::string& b)
-{
-    return lower(a) == lower(b);
-}
 
 bool parseSigned32(const std::string& text, int64_t& value)
 {
