@@ -18,9 +18,9 @@ namespace version
 extern const std::string LICENSE_HEADER;
 extern const std::string LICENSE_BODY;
 
-const std::string TOOL_NAME = "Orvex(R) Zemta";
-const std::string TOOL_VERSION = "3.0.19";
-const std::string TOOL_DESCRIPTION = "Interact and configure Orvex SSDs.";
+inline const std::string TOOL_NAME = "Orvex(R) Zemta";
+inline const std::string TOOL_VERSION = "3.0.19";
+inline const std::string TOOL_DESCRIPTION = "Interact and configure Orvex SSDs.";
 
 // The licence as shown: header, a blank line, name and version, a blank line, the agreement.
 std::string licenseText();

@@ -12,8 +12,8 @@ namespace cli
 namespace framework
 {
 
-const std::string HELP_FEATURE_NAME = "Help";
-const std::string HELP_COMMAND_DESCRIPTION =
+inline const std::string HELP_FEATURE_NAME = "Help";
+inline const std::string HELP_COMMAND_DESCRIPTION =
     "Retrieve a list of supported commands. Filter the results by providing a specific verb or command name. "
     "By default, if the filter is specific enough to indicate a single command, detailed help will be "
     "displayed for that command.";

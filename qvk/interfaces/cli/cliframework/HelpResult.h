@@ -13,29 +13,29 @@ namespace cli
 namespace framework
 {
 
-const std::string HELP_USAGE = "Usage";
-const std::string HELP_USAGE_SYNTAX = "<verb>[<options>][<targets>][<properties>]";
-const std::string HELP_COMMANDS = "Commands";
-const std::string HELP_NAME = "Name";
-const std::string HELP_DESCRIPTION = "Description";
-const std::string HELP_SYNOPSIS = "Synopsis";
-const std::string HELP_VERB = "Verb";
-const std::string HELP_OPTIONS = "Options";
-const std::string HELP_TARGETS = "Targets";
-const std::string HELP_PROPERTIES = "Properties";
-const std::string HELP_OPTION = "Option";
-const std::string HELP_TARGET = "Target";
-const std::string HELP_PROPERTY = "Property";
-const std::string HELP_REQUIRED = "Required";
-const std::string HELP_VALUE = "Value";
-const std::string HELP_VALUE_REQUIRED = "ValueRequired";
-const std::string HELP_TRUE = "True";
-const std::string HELP_FALSE = "False";
-const std::string HELP_HELP = "Help";
-const std::string HELP_COMMAND = "Command";
-const std::string HELP_NO_COMMANDS = "No commands to display";
-const std::string HELP_UTILITY = "Utility";
-const std::string HELP_INTRO =
+inline const std::string HELP_USAGE = "Usage";
+inline const std::string HELP_USAGE_SYNTAX = "<verb>[<options>][<targets>][<properties>]";
+inline const std::string HELP_COMMANDS = "Commands";
+inline const std::string HELP_NAME = "Name";
+inline const std::string HELP_DESCRIPTION = "Description";
+inline const std::string HELP_SYNOPSIS = "Synopsis";
+inline const std::string HELP_VERB = "Verb";
+inline const std::string HELP_OPTIONS = "Options";
+inline const std::string HELP_TARGETS = "Targets";
+inline const std::string HELP_PROPERTIES = "Properties";
+inline const std::string HELP_OPTION = "Option";
+inline const std::string HELP_TARGET = "Target";
+inline const std::string HELP_PROPERTY = "Property";
+inline const std::string HELP_REQUIRED = "Required";
+inline const std::string HELP_VALUE = "Value";
+inline const std::string HELP_VALUE_REQUIRED = "ValueRequired";
+inline const std::string HELP_TRUE = "True";
+inline const std::string HELP_FALSE = "False";
+inline const std::string HELP_HELP = "Help";
+inline const std::string HELP_COMMAND = "Command";
+inline const std::string HELP_NO_COMMANDS = "No commands to display";
+inline const std::string HELP_UTILITY = "Utility";
+inline const std::string HELP_INTRO =
     "The Orvex(R) SSD Zemta exposes all available management features of Orvex SSDs. \n"
     "The command line syntax follows the DMTF SM CLP standard (DSP0214) with the exception of the target "
     "portion of the command. The modified  syntax used utilizes key properties of the target without "
