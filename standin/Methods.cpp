@@ -109,6 +109,18 @@ StatusId oneDrive(const std::vector<const Drive*>& drives, bool named)
     return StatusId::Success;
 }
 
+// Exactly one named drive, and of the given protocol; otherwise the status that refuses the job.
+StatusId oneDriveOf(Protocol protocol, StatusId otherProtocol, const std::vector<const Drive*>& drives,
+                    bool named)
+{
+    StatusId selection = oneDrive(drives, named);
+    if (selection != StatusId::Success)
+    {
+        return selection;
+    }
+    return drives.front()->protocol == protocol ? StatusId::Success : otherProtocol;
+}
+
 // The drives of one protocol: a named drive of the other protocol refuses the job, unnamed ones
 // of it are left out.
 StatusId drivesOf(Protocol protocol, const std::vector<const Drive*>& drives, bool named,
@@ -130,16 +142,12 @@ StatusId drivesOf(Protocol protocol, const std::vector<const Drive*>& drives, bo
 
 MethodOutcome selfTest(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
-    StatusId selection = oneDrive(drives, named);
+    StatusId selection = oneDriveOf(Protocol::SATA, StatusId::SmartSelfTestNotSupported, drives, named);
     if (selection != StatusId::Success)
     {
         return failure(selection);
     }
     const Drive& drive = *drives.front();
-    if (drive.protocol != Protocol::SATA)
-    {
-        return failure(StatusId::SmartSelfTestNotSupported);
-    }
     std::vector<const RequestProperty*> types = rootProperties(request, "TestType");
     const RequestProperty* mode = request.rootProperty("Mode");
     if (types.empty() || mode == nullptr || !iequals(mode->value, "captive"))
@@ -164,14 +172,10 @@ MethodOutcome selfTest(const Request& request, const std::vector<const Drive*>& 
 
 MethodOutcome standby(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
-    StatusId selection = oneDrive(drives, named);
+    StatusId selection = oneDriveOf(Protocol::SATA, StatusId::DriveDoesNotSupportFeature, drives, named);
     if (selection != StatusId::Success)
     {
         return failure(selection);
-    }
-    if (drives.front()->protocol != Protocol::SATA)
-    {
-        return failure(StatusId::DriveDoesNotSupportFeature);
     }
     MethodOutcome outcome;
     outcome.output = outputObject(request.job);
@@ -444,16 +448,12 @@ MethodOutcome format(const Request& request, const std::vector<const Drive*>& dr
 
 MethodOutcome namespaceManagement(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
-    StatusId selection = oneDrive(drives, named);
+    StatusId selection = oneDriveOf(Protocol::NVMe, StatusId::DriveDoesNotSupportFeature, drives, named);
     if (selection != StatusId::Success)
     {
         return failure(selection);
     }
     const Drive& drive = *drives.front();
-    if (drive.protocol != Protocol::NVMe)
-    {
-        return failure(StatusId::DriveDoesNotSupportFeature);
-    }
     const RequestProperty* actionProperty = request.rootProperty("Action");
     const std::string action = actionProperty == nullptr ? "" : lower(actionProperty->value);
     if (action != "create" && action != "delete" && action != "attach" && action != "detach")
