@@ -630,9 +630,9 @@ constexpr DumpLog DUMP_LOGS[] = {
 };
 
 MethodOutcome dump(const Request& request, const std::vector<const Drive*>& drives, bool named,
-                   const DumpLog& log)
+                   const DumpLog& log, std::size_t logSize)
 {
-    std::size_t size = log.size;
+    std::size_t size = logSize != 0 ? logSize : log.size;
     std::vector<const Drive*> kept = drives;
     std::string key = log.job;
     if (key == "GPL")
@@ -700,7 +700,8 @@ bool isMethodJob(const std::string& job)
     return false;
 }
 
-MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named)
+MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                        std::size_t logSize)
 {
     const std::string& job = request.job;
     if (job == "DriveSelfTest")
@@ -747,7 +748,7 @@ MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>&
     {
         if (job == log.job)
         {
-            return dump(request, drives, named, log);
+            return dump(request, drives, named, log, logSize);
         }
     }
     return failure(StatusId::FeatureNotSupported);
@@ -762,14 +763,14 @@ std::string logBytes(const std::string& serialNumber, const std::string& job, st
         seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     }
     static const char DIGITS[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(size * 2);
+    std::string text(size * 2, '\0');
+    char* out = &text[0];
     for (std::size_t i = 0; i < size; ++i)
     {
         seed = seed * 1103515245u + 12345u;
         const unsigned byte = (seed >> 16) & 0xFF;
-        text += DIGITS[byte >> 4];
-        text += DIGITS[byte & 0x0F];
+        *out++ = DIGITS[byte >> 4];
+        *out++ = DIGITS[byte & 0x0F];
     }
     return text;
 }

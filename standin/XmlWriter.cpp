@@ -5,39 +5,109 @@
 namespace zemta::standin
 {
 
+namespace
+{
+// The entity of a character that an attribute value may not hold as it is; null for any other.
+const char* entity(char c)
+{
+    switch (c)
+    {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&apos;";
+    default:
+        return nullptr;
+    }
+}
+
+// Per byte, how many bytes its escaped form adds (0 for a byte written as it is).
+struct EscapeTable
+{
+    unsigned char extra[256] = {};
+    EscapeTable()
+    {
+        for (int c = 0; c < 256; ++c)
+        {
+            if (const char* replacement = entity(static_cast<char>(c)))
+            {
+                extra[c] = static_cast<unsigned char>(std::char_traits<char>::length(replacement) - 1);
+            }
+        }
+    }
+};
+
+const EscapeTable ESCAPES;
+
+// Appends the text escaped, copying the runs between special characters whole.
+void appendEscaped(std::string& out, const std::string& text)
+{
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* c = run; c != end; ++c)
+    {
+        if (ESCAPES.extra[static_cast<unsigned char>(*c)] != 0)
+        {
+            out.append(run, static_cast<std::size_t>(c - run));
+            out += entity(*c);
+            run = c + 1;
+        }
+    }
+    out.append(run, static_cast<std::size_t>(end - run));
+}
+
+std::size_t escapedSize(const std::string& text)
+{
+    std::size_t size = text.size();
+    for (char c : text)
+    {
+        size += ESCAPES.extra[static_cast<unsigned char>(c)];
+    }
+    return size;
+}
+
+bool isWritten(const std::string& tag)
+{
+    return tag == "Property" || tag == "List" || tag == "Object";
+}
+
+const char* const DECLARATION = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+} // namespace
+
 std::string escapeXml(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-    {
-        switch (c)
-        {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
-    }
+    appendEscaped(out, text);
     return out;
 }
 
-XmlNode& XmlNode::set(const std::string& name, const std::string& value)
+XmlNode& XmlNode::set(const std::string& name, std::string value)
 {
-    attributes_[name] = value;
+    // Kept in name order; an element holds a handful of attributes.
+    if (attributes_.empty())
+    {
+        attributes_.reserve(8);
+    }
+    auto at = attributes_.begin();
+    while (at != attributes_.end() && at->first < name)
+    {
+        ++at;
+    }
+    if (at != attributes_.end() && at->first == name)
+    {
+        at->second = std::move(value);
+    }
+    else
+    {
+        attributes_.emplace(at, name, std::move(value));
+    }
     return *this;
 }
 
@@ -56,7 +126,7 @@ void XmlNode::write(std::string& out) const
         out += ' ';
         out += name;
         out += "=\"";
-        out += escapeXml(value);
+        appendEscaped(out, value);
         out += '"';
     }
     if (tag_ == "Property")
@@ -80,9 +150,34 @@ void XmlNode::write(std::string& out) const
     out += '>';
 }
 
+std::size_t XmlNode::textSize() const
+{
+    std::size_t size = 1 + tag_.size(); // <tag
+    for (const auto& [name, value] : attributes_)
+    {
+        size += 1 + name.size() + 2 + escapedSize(value) + 1; // name="value"
+    }
+    if (tag_ == "Property")
+    {
+        return size + 2; // />
+    }
+    size += 1; // >
+    for (const XmlNode& child : children_)
+    {
+        if (isWritten(child.tag_))
+        {
+            size += child.textSize();
+        }
+    }
+    return size + 2 + tag_.size() + 1; // </tag>
+}
+
 std::string toDocument(const XmlNode& root)
 {
-    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    // Sized in advance: a large answer is built without growing the text.
+    std::string out;
+    out.reserve(std::char_traits<char>::length(DECLARATION) + root.textSize());
+    out.append(DECLARATION);
     root.write(out);
     return out;
 }

@@ -1,7 +1,8 @@
 // A small element tree for the stand-in's answer documents and its one-line text form.
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,19 @@ class XmlNode
 public:
     explicit XmlNode(std::string tag) : tag_(std::move(tag)) {}
 
-    XmlNode& set(const std::string& name, const std::string& value);
+    XmlNode& set(const std::string& name, std::string value);
     XmlNode& add(XmlNode child);
     const std::string& tag() const { return tag_; }
     std::vector<XmlNode>& children() { return children_; }
 
     // Appends the element's text: attributes in name order, then properties, lists and objects.
     void write(std::string& out) const;
+    // The length of the text that write appends.
+    std::size_t textSize() const;
 
 private:
     std::string tag_;
-    std::map<std::string, std::string> attributes_;
+    std::vector<std::pair<std::string, std::string>> attributes_; // in name order
     std::vector<XmlNode> children_;
 };
 

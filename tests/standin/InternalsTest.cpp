@@ -21,6 +21,23 @@ TEST(StandinXml, AttributeValuesAreEscapedOnce)
               "<Property name=\"n\" value=\"x\"/><Object name=\"child\"></Object></Object>");
 }
 
+// The document is sized before it is written: the size must be the written length exactly.
+TEST(StandinXml, TextSizeIsTheWrittenLength)
+{
+    XmlNode root("Object");
+    root.set("name", "a&b").set("description", "<\"quoted\" 'text'>");
+    XmlNode& list = root.add(XmlNode("List"));
+    list.set("name", "");
+    list.add(XmlNode("Object")).set("key", std::string(5000, '&'));
+    root.add(XmlNode("Property")).set("value", "plain");
+    root.add(XmlNode("Other")).set("name", "not written");
+    std::string written;
+    root.write(written);
+    EXPECT_EQ(root.textSize(), written.size());
+    EXPECT_EQ(written.find("not written"), std::string::npos);
+    EXPECT_EQ(toDocument(root), "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + written);
+}
+
 TEST(StandinXml, ValueSizesFollowTheTypes)
 {
     EXPECT_EQ(valueSize("string", "abc"), "4");
@@ -51,8 +68,10 @@ TEST(StandinState, StateFileKeepsOnlyKnownSettings)
     EXPECT_EQ(loadState(path), state);
 
     std::FILE* file = std::fopen(path.c_str(), "a");
-    std::fputs("0.ModelNumber=FAKE\n0.MaximumLBA=abc\n123.PhySpeed=1.5\nno equals\n", file);
+    std::fputs("0.ModelNumber=FAKE\n0.MaximumLBA=abc\n128.PhySpeed=1.5\n1000.PhySpeed=1.5\nno equals\n", file);
+    std::fputs("127.PhySpeed=1.5\n", file);
     std::fclose(file);
+    state[127]["PhySpeed"] = "1.5"; // the last of the 128 drives
     EXPECT_EQ(loadState(path), state);
     EXPECT_TRUE(loadState(path + ".missing").empty());
     std::remove(path.c_str());

@@ -195,7 +195,8 @@ void StandinTest::SetUp()
     folder_ = pattern;
     setenv("ZEMTA_STANDIN_STATE", statePath().c_str(), 1);
     for (const char* name :
-         {"ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES", "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS"})
+         {"ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES", "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS",
+          "ZEMTA_STANDIN_ANSWER", "ZEMTA_STANDIN_TIMES", "ZEMTA_STANDIN_LOG_SIZE"})
     {
         unsetenv(name);
     }
@@ -211,7 +212,8 @@ void StandinTest::TearDown()
         library_.unload();
     }
     for (const char* name : {"ZEMTA_STANDIN_STATE", "ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES",
-                             "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS"})
+                             "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS", "ZEMTA_STANDIN_ANSWER",
+                             "ZEMTA_STANDIN_TIMES", "ZEMTA_STANDIN_LOG_SIZE"})
     {
         unsetenv(name);
     }
