@@ -121,10 +121,14 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertResponse(const std::str
     {
         return std::make_unique<cli::framework::ObjectResult>();
     }
-    auto root = parsed->clone();
-    removeHiddenProperties(*root);
+    return convertResponse(*parsed);
+}
 
-    const xml::XmlObject* output = findOutputObject(*root);
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertResponse(xml::XmlElement& root)
+{
+    removeHiddenProperties(root);
+
+    const xml::XmlObject* output = findOutputObject(root);
     if (output == nullptr)
     {
         return std::make_unique<cli::framework::ObjectResult>();
@@ -215,17 +219,22 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::string& answer,
                                                                     std::string& destination)
 {
+    auto parsed = qvk::core::XmlConverter::toXml(answer);
+    if (!parsed)
+    {
+        return std::make_unique<cli::framework::ObjectResult>();
+    }
+    return writeOutputToFile(*parsed, destination);
+}
+
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::XmlElement& root,
+                                                                    std::string& destination)
+{
     auto result = std::make_unique<cli::framework::ObjectResult>();
     const bool destinationGiven = !destination.empty();
     const std::string givenDestination = destination;
 
-    auto parsed = qvk::core::XmlConverter::toXml(answer);
-    if (!parsed)
-    {
-        return result;
-    }
-    auto root = parsed->clone();
-    const xml::XmlObject* output = findOutputObject(*root);
+    const xml::XmlObject* output = findOutputObject(root);
     if (output == nullptr)
     {
         return result;
