@@ -114,6 +114,8 @@ public:
 
 private:
     std::string configFilePath() const;
+    const std::vector<std::string>& libraryCandidates() const;
+    const std::vector<std::string>& lsiAdapterCandidates() const;
     // The settings of the configuration file; false when it is empty or not XML.
     bool readConfiguration(qvk::core::AttributeList& settings) const;
     ResultPtr dispatch(int commandId, const cli::framework::ParsedCommand& parsed);
@@ -121,6 +123,8 @@ private:
 
     std::string name;
     Locations locations;
+    // The default feature takes the standard candidates, looked up when the library is loaded.
+    bool standardCandidates = false;
     std::unique_ptr<qvk::connections::dll::Connection> connection;
     OrvexSendXMLMessageFunction sendFunction = nullptr;
     OrvexReceiveXMLMessageFunction receiveFunction = nullptr;
