@@ -24,9 +24,17 @@ namespace
 {
 using ObjectList = std::vector<std::unique_ptr<xml::XmlObject>>;
 
+// The value of an attribute, "" when it is absent, read in place.
+const std::string& attributeOf(const xml::XmlElement& element, const std::string& key)
+{
+    static const std::string absent;
+    auto found = element.attributes.find(key);
+    return found == element.attributes.end() ? absent : found->second;
+}
+
 bool hasCategory(const xml::XmlElement& element, const std::string& category)
 {
-    return qvk::core::strings::equals(element.getAttribute(xmltags::Category), category, true);
+    return qvk::core::strings::equals(attributeOf(element, xmltags::Category), category, true);
 }
 
 std::string doubleBackslashes(std::string text)
@@ -140,22 +148,22 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
 {
     auto result = std::make_unique<cli::framework::ObjectResult>();
 
-    const std::string description = object.getAttribute(xmltags::Description);
+    const std::string& description = attributeOf(object, xmltags::Description);
     if (!description.empty())
     {
-        result->insert(description, object.getAttribute(xmltags::Value));
+        result->insert(description, attributeOf(object, xmltags::Value));
     }
 
     const bool isStatus = hasCategory(object, qvk::core::xml::categories::Status);
     for (const auto& property : object.properties)
     {
-        std::string propertyName = doubleBackslashes(property->getAttribute(xmltags::Name));
-        const std::string propertyDescription = property->getAttribute(xmltags::Description);
+        std::string propertyName = doubleBackslashes(attributeOf(*property, xmltags::Name));
+        const std::string& propertyDescription = attributeOf(*property, xmltags::Description);
         if (!propertyDescription.empty())
         {
             propertyName += " - " + propertyDescription;
         }
-        const std::string value = property->getAttribute(xmltags::Value);
+        const std::string& value = attributeOf(*property, xmltags::Value);
 
         if (isStatus)
         {
@@ -196,7 +204,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
             {
                 group->insert(text.first, text.second);
             }
-            result->insert(child->getAttribute(xmltags::Key), group.release());
+            result->insert(attributeOf(*child, xmltags::Key), group.release());
             continue;
         }
 
@@ -205,8 +213,8 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
         {
             result->setErrorCode(nested->getErrorCode());
         }
-        std::string childName = child->getAttribute(xmltags::Name);
-        const std::string key = child->getAttribute(xmltags::Key);
+        std::string childName = attributeOf(*child, xmltags::Name);
+        const std::string key = attributeOf(*child, xmltags::Key);
         if (!key.empty())
         {
             childName += " " + key;
