@@ -90,10 +90,15 @@ std::string escapeXml(const std::string& text)
 
 XmlNode& XmlNode::set(const std::string& name, std::string value)
 {
-    // Kept in name order; an element holds a handful of attributes.
+    // Kept in name order; an element holds a handful of attributes, mostly set in that order.
     if (attributes_.empty())
     {
         attributes_.reserve(8);
+    }
+    if (attributes_.empty() || attributes_.back().first < name)
+    {
+        attributes_.emplace_back(name, std::move(value));
+        return *this;
     }
     auto at = attributes_.begin();
     while (at != attributes_.end() && at->first < name)
