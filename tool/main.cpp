@@ -6,6 +6,7 @@
 #include "tool/VersionFeature.h"
 
 #include <cstdint>
+#include <malloc.h>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -61,6 +62,10 @@ int run(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Freed small blocks go straight back to the heap. A large answer frees tens of thousands of
+    // them; kept in the fast bins, each later larger request would first merge them all again.
+    mallopt(M_MXFAST, 0);
+
     // Every failure should arrive as a result; this only keeps an escaped exception from aborting.
     try
     {
