@@ -3,8 +3,10 @@
 
 #include "standin/Settable.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace zemta::standin
 {
@@ -762,15 +764,25 @@ std::string logBytes(const std::string& serialNumber, const std::string& job, st
     {
         seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    static const char DIGITS[] = "0123456789ABCDEF";
+    // The two digits of every byte value, side by side.
+    static const std::array<char, 512> PAIRS = [] {
+        const char DIGITS[] = "0123456789ABCDEF";
+        std::array<char, 512> pairs{};
+        for (unsigned byte = 0; byte < 256; ++byte)
+        {
+            pairs[2 * byte] = DIGITS[byte >> 4];
+            pairs[2 * byte + 1] = DIGITS[byte & 0x0F];
+        }
+        return pairs;
+    }();
     std::string text(size * 2, '\0');
     char* out = &text[0];
     for (std::size_t i = 0; i < size; ++i)
     {
         seed = seed * 1103515245u + 12345u;
         const unsigned byte = (seed >> 16) & 0xFF;
-        *out++ = DIGITS[byte >> 4];
-        *out++ = DIGITS[byte & 0x0F];
+        std::memcpy(out, &PAIRS[2 * byte], 2);
+        out += 2;
     }
     return text;
 }

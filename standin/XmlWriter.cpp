@@ -2,6 +2,8 @@
 
 #include "standin/Statuses.h"
 
+#include <cstring>
+
 namespace zemta::standin
 {
 
@@ -45,19 +47,35 @@ struct EscapeTable
 
 const EscapeTable ESCAPES;
 
+const char* const SPECIAL = "&<>\"'";
+
+// The first special character at or after from, or end. The text ends with a NUL (std::string
+// keeps one behind its data), so the C library's scan may run over it; a NUL inside the text
+// stops that scan early and is stepped over.
+const char* nextSpecial(const char* from, const char* end)
+{
+    while (from != end)
+    {
+        from += std::strcspn(from, SPECIAL);
+        if (from == end || *from != '\0')
+        {
+            return from;
+        }
+        ++from;
+    }
+    return end;
+}
+
 // Appends the text escaped, copying the runs between special characters whole.
 void appendEscaped(std::string& out, const std::string& text)
 {
-    const char* run = text.data();
+    const char* run = text.c_str();
     const char* const end = run + text.size();
-    for (const char* c = run; c != end; ++c)
+    for (const char* c = nextSpecial(run, end); c != end; c = nextSpecial(run, end))
     {
-        if (ESCAPES.extra[static_cast<unsigned char>(*c)] != 0)
-        {
-            out.append(run, static_cast<std::size_t>(c - run));
-            out += entity(*c);
-            run = c + 1;
-        }
+        out.append(run, static_cast<std::size_t>(c - run));
+        out += entity(*c);
+        run = c + 1;
     }
     out.append(run, static_cast<std::size_t>(end - run));
 }
@@ -65,9 +83,10 @@ void appendEscaped(std::string& out, const std::string& text)
 std::size_t escapedSize(const std::string& text)
 {
     std::size_t size = text.size();
-    for (char c : text)
+    const char* const end = text.c_str() + text.size();
+    for (const char* c = nextSpecial(text.c_str(), end); c != end; c = nextSpecial(c + 1, end))
     {
-        size += ESCAPES.extra[static_cast<unsigned char>(c)];
+        size += ESCAPES.extra[static_cast<unsigned char>(*c)];
     }
     return size;
 }

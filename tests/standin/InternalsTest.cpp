@@ -30,11 +30,13 @@ TEST(StandinXml, TextSizeIsTheWrittenLength)
     list.set("name", "");
     list.add(XmlNode("Object")).set("key", std::string(5000, '&'));
     root.add(XmlNode("Property")).set("value", "plain");
+    root.add(XmlNode("Property")).set("value", std::string("a\0&b\0", 5)); // a NUL does not end the value
     root.add(XmlNode("Other")).set("name", "not written");
     std::string written;
     root.write(written);
     EXPECT_EQ(root.textSize(), written.size());
     EXPECT_EQ(written.find("not written"), std::string::npos);
+    EXPECT_NE(written.find(std::string("value=\"a\0&amp;b\0\"", 15)), std::string::npos);
     EXPECT_EQ(toDocument(root), "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + written);
 }
 
