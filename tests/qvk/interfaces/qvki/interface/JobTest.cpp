@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "qvk/core/device/Device.h"
 #include "qvk/core/xml/XmlConverter.h"
 #include "qvk/features/DeviceProperties.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
