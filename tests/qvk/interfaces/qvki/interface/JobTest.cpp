@@ -40,7 +40,7 @@ public:
         {
             output->addProperty("Result", "", "done");
         }
-        return methodAnswer;
+        return useBase ? Job::runMethod(output) : methodAnswer;
     }
     Status getProperties(std::unique_ptr<cx::XmlObject>& output) override
     {
@@ -175,6 +175,16 @@ TEST_F(JobRun, MethodKeepsItsStatusUnlessTheOutputIsFilled)
     job.fillOutput = false;
     job.methodAnswer = Status(0, 0, "own");
     expectStatus(runWith("Method"), 0, 0, "own");
+}
+
+TEST_F(JobRun, BaseRunMethodIsNotSupported)
+{
+    job.methodAnswer = Status(0, 0, "own");
+    job.useBase = true;
+    expectStatus(runWith("Method"), 10, 34, "Feature is not supported.");
+    expectStatus(job.getStatus(), 10, 34, "Feature is not supported.");
+    EXPECT_EQ(1, job.methodCalls);
+    EXPECT_TRUE(output->isEmpty()) << "the base operation leaves the output alone";
 }
 
 TEST_F(JobRun, GetPropertiesReportsTheOperationsStatus)
