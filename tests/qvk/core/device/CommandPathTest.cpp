@@ -215,13 +215,15 @@ void dropOrAssignOwnPath(qvk::core::CommandRequest* request)
     own->log->note("complete " + std::to_string(request->reserved1));
 }
 
-bool waitUntilNoneLive(const qvk_test::LiveCounter& counter)
+// True once `count` commands counted by counter are destroyed; the engine's thread
+// touches the counter last when it deletes the last entry.
+bool waitUntilDestroyed(const qvk_test::LiveCounter& counter, int count)
 {
-    for (int i = 0; i < 1000 && counter.live != 0; ++i)
+    for (int i = 0; i < 1000 && counter.destroyed != count; ++i)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return counter.live == 0;
+    return counter.destroyed == count && counter.live == 0;
 }
 
 } // namespace
@@ -263,7 +265,8 @@ TEST_F(CommandPathEngine, CompletionCallbackMayDropOrAssignItsOwnPath)
         gate.open();
 
         ASSERT_TRUE(log->waitForCount("complete", 5)) << assign;
-        ASSERT_TRUE(waitUntilNoneLive(counter)) << assign;
+        // Five commands made here, and their five copies in the entries.
+        ASSERT_TRUE(waitUntilDestroyed(counter, 10)) << assign;
         const auto events = log->snapshot();
         std::vector<std::string> completions;
         for (const auto& event : events)

@@ -248,8 +248,11 @@ protected:
     }
     void send(std::int32_t slot, std::unique_ptr<qvk::core::AsyncEngineCommand>& entry) override
     {
+        // Without an action the step touches nothing of the engine once it has noted the send,
+        // so a test may destroy the engine as soon as it has seen the note.
+        const bool hasAction = static_cast<bool>(action);
         log->note("send " + std::to_string(slot) + " " + std::to_string(entry->getLeadingValue()));
-        if (action)
+        if (hasAction)
         {
             action(slot, entry);
         }
