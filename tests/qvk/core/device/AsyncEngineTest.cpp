@@ -23,6 +23,8 @@ using qvk_test::TestQueueable;
 namespace
 {
 
+[[maybe_unused]] const bool kitLogOff = qvk_test::keepKitLogOffBetweenCaptures();
+
 // What a completion callback needs: where to note "complete <n>" and, optionally, a gate to pass.
 struct CallbackContext
 {

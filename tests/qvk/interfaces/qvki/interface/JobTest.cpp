@@ -24,6 +24,8 @@ namespace p = qvk::core::properties;
 namespace
 {
 
+[[maybe_unused]] const bool kitLogOff = qvk_test::keepKitLogOffBetweenCaptures();
+
 // A job whose operations note their calls and answer as configured.
 class TestJob : public Job
 {
