@@ -508,4 +508,38 @@ TEST_F(AsyncEngineTest, EngineDestroyedWithEntriesQueuedSendsNoneOfThem)
     EXPECT_EQ(0u, log->count("stop"));
 }
 
+TEST_F(AsyncEngineTest, SendStepThatStopsItsOwnEngineEndsWithoutJoiningItself)
+{
+    // Against the send step's contract, but it must not end the process: the other sender
+    // sends the rest, and the stopping sender completes its own entry once its step returns.
+    Gate queued(false);
+    AsyncEngine* self = nullptr;
+    TestEngine engine(2, 1, log,
+                      [&](std::int32_t, std::unique_ptr<AsyncEngineCommand>& sent)
+                      {
+                          if (sent->getLeadingValue() == 1)
+                          {
+                              queued.pass();
+                              self->stop();
+                          }
+                      });
+    self = &engine;
+    addAll(engine, 1, 1);
+    ASSERT_TRUE(log->waitForCount("send", 1));
+    addAll(engine, 2, 6);
+    queued.open();
+    ASSERT_TRUE(log->waitForCount("complete", 6));
+    for (int i = 0; i < 1000 && counter.destroyed != 12; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(12, counter.destroyed) << "six commands made here and their six copies";
+    const auto completions = withPrefix(log->snapshot(), "complete");
+    EXPECT_EQ(6u, std::set<std::string>(completions.begin(), completions.end()).size());
+    EXPECT_EQ(6u, log->count("send"));
+    EXPECT_EQ(1u, log->count("stop"));
+    auto late = entry(7);
+    EXPECT_FALSE(engine.add(late)) << "the engine is stopped";
+}
+
 } // namespace
