@@ -114,14 +114,16 @@ AsyncEngine::~AsyncEngine()
         callbackNotFull.notify_all();
         if (!unsent.empty() || !uncompleted.empty())
         {
-            QVK_LOG(WARNING_SEVERITY, "Engine destroyed with " << unsent.size() + uncompleted.size()
-                                                                << " commands queued; they are deleted unsent.");
+            QVK_LOG(WARNING_SEVERITY, "Engine destroyed with "
+                                          << unsent.size() + uncompleted.size()
+                                          << " commands queued; they are deleted unsent.");
         }
         unsent = {};
         uncompleted = {};
         if (!senders.empty() || !callbacks.empty())
         {
-            QVK_LOG(WARNING_SEVERITY, "Engine destroyed while its threads run; stopping them without the stop hook.");
+            QVK_LOG(WARNING_SEVERITY,
+                    "Engine destroyed while its threads run; stopping them without the stop hook.");
             endThreads();
         }
     }
@@ -214,7 +216,8 @@ bool AsyncEngine::stop()
 void AsyncEngine::endThreads()
 {
     EngineThread* self = currentEngineThread;
-    if (self != nullptr && (self->engine != this || (!isCallingThread(senders) && !isCallingThread(callbacks))))
+    if (self != nullptr &&
+        (self->engine != this || (!isCallingThread(senders) && !isCallingThread(callbacks))))
     {
         self = nullptr;
     }

@@ -276,7 +276,8 @@ TEST_F(AsyncEngineTest, AddAfterStopIsRefusedUntilASetterResetsTheEngine)
     ASSERT_TRUE(second);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ((std::vector<std::string>{"stop"}), log->snapshot()) << "no thread is started";
-    EXPECT_EQ(2u, recordsEndingWith(capture.records(), "add: Engine is stopped; the command was not queued."));
+    EXPECT_EQ(2u,
+              recordsEndingWith(capture.records(), "add: Engine is stopped; the command was not queued."));
 
     engine.setSenderThreadCount(1);
     addAll(engine, 3, 3);
@@ -307,7 +308,8 @@ TEST_F(AsyncEngineTest, StoppedEngineRefusesEveryEntryAndTakesNoneNoThreadWouldS
     EXPECT_EQ(69, counter.live) << "the refused entries are the caller's";
     EXPECT_EQ(1u, log->count("complete"));
     EXPECT_EQ(1u, log->count("send"));
-    EXPECT_EQ(69u, recordsEndingWith(capture.records(), "add: Engine is stopped; the command was not queued."));
+    EXPECT_EQ(69u,
+              recordsEndingWith(capture.records(), "add: Engine is stopped; the command was not queued."));
 }
 
 TEST_F(AsyncEngineTest, EntryWithoutCallbackIsSentAndDeleted)
@@ -431,7 +433,8 @@ TEST(AsyncEngineStop, SendsAndCompletesEveryEntryAddedBeforeIt)
             }
             engine.stop();
             const auto completions = withPrefix(log->snapshot(), "complete");
-            ASSERT_EQ(9u, completions.size()) << threads.senders << "/" << threads.callbacks << " round " << round;
+            ASSERT_EQ(9u, completions.size())
+                << threads.senders << "/" << threads.callbacks << " round " << round;
             ASSERT_EQ(9u, std::set<std::string>(completions.begin(), completions.end()).size());
             ASSERT_EQ(9u, log->count("send"));
             ASSERT_EQ(0, counter.live) << "every entry is deleted once completed";
@@ -491,7 +494,8 @@ TEST_F(AsyncEngineTest, EngineDestroyedWithEntriesQueuedSendsNoneOfThem)
             TestQueueable command("set", "cmd", &counter);
             command.getRequest().context = &context;
             command.getRequest().callback = noteCompletion;
-            std::unique_ptr<AsyncEngineCommand> queued = std::make_unique<OpensGateWhenDeleted>(n, command, released);
+            std::unique_ptr<AsyncEngineCommand> queued =
+                std::make_unique<OpensGateWhenDeleted>(n, command, released);
             engine.add(queued);
         }
         ASSERT_TRUE(log->waitForCount("send", 130));

@@ -276,8 +276,9 @@ TEST_F(CommandPathEngine, CompletionCallbackMayDropOrAssignItsOwnPath)
                 completions.push_back(event);
             }
         }
-        EXPECT_EQ((std::vector<std::string>{"complete 1", "complete 2", "complete 3", "complete 4", "complete 5"}),
-                  completions)
+        EXPECT_EQ(
+            (std::vector<std::string>{"complete 1", "complete 2", "complete 3", "complete 4", "complete 5"}),
+            completions)
             << assign;
         EXPECT_EQ(5u, log->count("send"));
         EXPECT_EQ(1u, log->count("stop")) << "the engine that left the path was stopped";

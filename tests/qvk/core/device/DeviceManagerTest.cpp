@@ -395,7 +395,8 @@ TEST_F(FilledManager, IndexAndCsmiPortTextsNeverWrap)
     };
     for (const auto& one : cases)
     {
-        EXPECT_EQ(one.index, pathOf(manager.GetDevice(identifier(ids::Index, one.text)))) << "'" << one.text << "'";
+        EXPECT_EQ(one.index, pathOf(manager.GetDevice(identifier(ids::Index, one.text))))
+            << "'" << one.text << "'";
         EXPECT_EQ(one.csmi, pathOf(manager.GetDevice(identifier(ids::CSMIIdentifier, one.text + sas))))
             << "'" << one.text << "'";
     }
