@@ -37,6 +37,47 @@ std::string doubleBackslashes(std::string text)
     return text;
 }
 
+// A property's name as the result shows it: backslashes doubled, " - " and the description appended.
+std::string shownName(const xml::XmlProperty& property)
+{
+    std::string name = doubleBackslashes(property.getAttribute(xmltags::Name));
+    const std::string description = property.getAttribute(xmltags::Description);
+    if (!description.empty())
+    {
+        name += " - " + description;
+    }
+    return name;
+}
+
+// A status object whose Code text is not exactly "0" fails the conversion. The first failing one
+// below the object, in the order the conversion visits them; null when there is none.
+const xml::XmlObject* failingStatus(const xml::XmlObject& object)
+{
+    if (hasCategory(object, qvk::core::xml::categories::Status))
+    {
+        for (const auto& property : object.properties)
+        {
+            if (qvk::core::strings::equals(shownName(*property), "Code", true) &&
+                property->getAttribute(xmltags::Value) != "0")
+            {
+                return &object;
+            }
+        }
+    }
+    for (const auto& child : object.objects)
+    {
+        if (hasCategory(*child, qvk::core::xml::categories::AttributeList))
+        {
+            continue;
+        }
+        if (const xml::XmlObject* found = failingStatus(*child))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The child objects of an answer root; none for a root that holds no objects.
 const ObjectList* childObjects(const xml::XmlElement& root)
 {
@@ -157,12 +198,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
     const bool isStatus = hasCategory(object, qvk::core::xml::categories::Status);
     for (const auto& property : object.properties)
     {
-        std::string propertyName = doubleBackslashes(property->getAttribute(xmltags::Name));
-        const std::string propertyDescription = property->getAttribute(xmltags::Description);
-        if (!propertyDescription.empty())
-        {
-            propertyName += " - " + propertyDescription;
-        }
+        const std::string propertyName = shownName(*property);
         const std::string value = property->getAttribute(xmltags::Value);
 
         if (isStatus)
@@ -222,6 +258,42 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
         result->insert(childName, nested.release());
     }
     return result;
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const std::string& answer)
+{
+    auto root = qvk::core::XmlConverter::toXml(answer);
+    const xml::XmlObject* output = root ? findOutputObject(*root) : nullptr;
+    const xml::XmlObject* failing = output ? failingStatus(*output) : nullptr;
+    if (failing == nullptr)
+    {
+        return nullptr;
+    }
+    std::string category;
+    std::string code;
+    std::string message;
+    for (const auto& property : failing->properties)
+    {
+        const std::string name = shownName(*property);
+        const std::string value = property->getAttribute(xmltags::Value);
+        if (qvk::core::strings::equals(name, "Category", true))
+        {
+            category = value;
+        }
+        else if (qvk::core::strings::equals(name, "Code", true) && value != "0" && code.empty())
+        {
+            code = value;
+        }
+        else if (qvk::core::strings::equals(name, "Message", true))
+        {
+            message = value;
+        }
+    }
+    if (message.empty())
+    {
+        return errorResult(3, "Category = " + category + " Code = " + code);
+    }
+    return errorResult(3, message);
 }
 
 namespace
