@@ -22,5 +22,7 @@ if ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DZEMTA_FUZZ=ON -DZEMTA_LOCAL_LOCATIONS=ON >/dev/null
   cmake --build build/fuzz -j "$jobs" --target fuzz_all
-  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz
+  # Every target first replays its committed seed corpus, then fuzzes from it.
+  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz_seeds
+  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz_timed
 fi

@@ -10,7 +10,9 @@
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "tool/OrvexSSDConstants.h"
 
+#include <limits>
 #include <map>
+#include <set>
 
 namespace zemta
 {
@@ -33,6 +35,47 @@ std::string doubleBackslashes(std::string text)
 {
     qvk::core::strings::replaceAll(text, "\\", "\\\\");
     return text;
+}
+
+// A property's name as the result shows it: backslashes doubled, " - " and the description appended.
+std::string shownName(const xml::XmlProperty& property)
+{
+    std::string name = doubleBackslashes(property.getAttribute(xmltags::Name));
+    const std::string description = property.getAttribute(xmltags::Description);
+    if (!description.empty())
+    {
+        name += " - " + description;
+    }
+    return name;
+}
+
+// A status object whose Code text is not exactly "0" fails the conversion. The first failing one
+// below the object, in the order the conversion visits them; null when there is none.
+const xml::XmlObject* failingStatus(const xml::XmlObject& object)
+{
+    if (hasCategory(object, qvk::core::xml::categories::Status))
+    {
+        for (const auto& property : object.properties)
+        {
+            if (qvk::core::strings::equals(shownName(*property), "Code", true) &&
+                property->getAttribute(xmltags::Value) != "0")
+            {
+                return &object;
+            }
+        }
+    }
+    for (const auto& child : object.objects)
+    {
+        if (hasCategory(*child, qvk::core::xml::categories::AttributeList))
+        {
+            continue;
+        }
+        if (const xml::XmlObject* found = failingStatus(*child))
+        {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 // The child objects of an answer root; none for a root that holds no objects.
@@ -81,17 +124,27 @@ void removeHiddenProperties(xml::XmlElement& root)
     }
 }
 
-// A name taken from answer data, made safe as part of one file name.
+// A name taken from answer data, made safe as part of one file name: separators and control
+// characters become "_".
 std::string safeNamePart(std::string text)
 {
     for (char& c : text)
     {
-        if (c == '/' || c == '\\' || c == '\0')
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F)
         {
             c = '_';
         }
     }
     return text;
+}
+
+// The attribute's value where it is stored; an empty text when it is absent.
+const std::string& attributeValue(const xml::XmlElement& element, const std::string& key)
+{
+    static const std::string none;
+    const auto found = element.attributes.find(key);
+    return found == element.attributes.end() ? none : found->second;
 }
 
 bool isRefusedNamePart(const std::string& text)
@@ -145,12 +198,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
     const bool isStatus = hasCategory(object, qvk::core::xml::categories::Status);
     for (const auto& property : object.properties)
     {
-        std::string propertyName = doubleBackslashes(property->getAttribute(xmltags::Name));
-        const std::string propertyDescription = property->getAttribute(xmltags::Description);
-        if (!propertyDescription.empty())
-        {
-            propertyName += " - " + propertyDescription;
-        }
+        const std::string propertyName = shownName(*property);
         const std::string value = property->getAttribute(xmltags::Value);
 
         if (isStatus)
@@ -212,6 +260,100 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
     return result;
 }
 
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const std::string& answer)
+{
+    auto root = qvk::core::XmlConverter::toXml(answer);
+    const xml::XmlObject* output = root ? findOutputObject(*root) : nullptr;
+    const xml::XmlObject* failing = output ? failingStatus(*output) : nullptr;
+    if (failing == nullptr)
+    {
+        return nullptr;
+    }
+    std::string category;
+    std::string code;
+    std::string message;
+    for (const auto& property : failing->properties)
+    {
+        const std::string name = shownName(*property);
+        const std::string value = property->getAttribute(xmltags::Value);
+        if (qvk::core::strings::equals(name, "Category", true))
+        {
+            category = value;
+        }
+        else if (qvk::core::strings::equals(name, "Code", true) && value != "0" && code.empty())
+        {
+            code = value;
+        }
+        else if (qvk::core::strings::equals(name, "Message", true))
+        {
+            message = value;
+        }
+    }
+    if (message.empty())
+    {
+        return errorResult(3, "Category = " + category + " Code = " + code);
+    }
+    return errorResult(3, message);
+}
+
+namespace
+{
+// Writes the first payload property of one drive's object to the destination, unless an earlier
+// entry of the same dump was written there.
+OrvexSSDFeature::ResultPtr writePayload(const xml::XmlObject& drive, const std::string& logName,
+                                        const std::string& destination, std::set<std::string>& written)
+{
+    const xml::XmlProperty* payload = nullptr;
+    for (const auto& property : drive.properties)
+    {
+        if (hasCategory(*property, qvk::core::xml::categories::Payload))
+        {
+            payload = property.get();
+            break;
+        }
+    }
+    if (payload == nullptr)
+    {
+        return OrvexSSDFeature::errorResult(2, "No Payload data found");
+    }
+
+    const std::string failed = "Failed to write " + logName + " data to " + destination;
+    if (written.count(destination) != 0)
+    {
+        return OrvexSSDFeature::errorResult(
+            5, failed + ": an earlier entry of this dump was written to that file");
+    }
+    // Checked and decoded before any file is touched, so a refused payload leaves an existing file as it was.
+    const std::string& hex = attributeValue(*payload, xmltags::Value);
+    if (hex.empty())
+    {
+        return OrvexSSDFeature::errorResult(5, failed);
+    }
+    if (hex.size() % 2 != 0 || hex.size() / 2 > std::numeric_limits<std::uint32_t>::max())
+    {
+        return OrvexSSDFeature::errorResult(
+            5, failed + ": the payload is not an even number of hexadecimal digits");
+    }
+    qvk::core::Payload bytes(static_cast<std::uint32_t>(hex.size() / 2));
+    if (bytes.getData() == nullptr)
+    {
+        return OrvexSSDFeature::errorResult(5, failed + ": not enough memory for the payload");
+    }
+    if (!qvk::core::strings::hexToBytes(hex.data(), bytes.getSize(), bytes.getData()))
+    {
+        return OrvexSSDFeature::errorResult(
+            5, failed + ": the payload is not an even number of hexadecimal digits");
+    }
+    if (!qvk::core::files::writeFile(destination, bytes, false))
+    {
+        return OrvexSSDFeature::errorResult(5, failed);
+    }
+    written.insert(destination);
+    return std::make_unique<cli::framework::SimpleResult>("Successfully written " + logName + " data to " +
+                                                          destination);
+}
+} // namespace
+
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::string& answer,
                                                                     std::string& destination)
 {
@@ -219,18 +361,19 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::s
     const bool destinationGiven = !destination.empty();
     const std::string givenDestination = destination;
 
-    auto parsed = qvk::core::XmlConverter::toXml(answer);
-    if (!parsed)
+    // The tree is only read here, so it is not copied: a log's payload is the bulk of its answer.
+    auto root = qvk::core::XmlConverter::toXml(answer);
+    if (!root)
     {
         return result;
     }
-    auto root = parsed->clone();
     const xml::XmlObject* output = findOutputObject(*root);
     if (output == nullptr)
     {
         return result;
     }
     const bool severalDrives = output->objects.size() > 1;
+    std::set<std::string> written;
 
     for (const auto& drive : output->objects)
     {
@@ -239,7 +382,6 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::s
         const std::string serialPart = safeNamePart(drive->getAttribute(xmltags::Key));
         const std::string entryName = namePart + "_" + serialPart;
 
-        ResultPtr outcome;
         bool nameRefused = false;
         if (!destinationGiven)
         {
@@ -256,48 +398,20 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::s
             destination = givenDestination;
         }
 
+        ResultPtr outcome;
         qvk::core::Status driveStatus;
         if (nameRefused)
         {
-            outcome = std::make_unique<cli::framework::ErrorResult>(
-                5, "Failed to write " + logName + " data: the answer gives no usable file name", "");
+            outcome = OrvexSSDFeature::errorResult(5, "Failed to write " + logName +
+                                                          " data: the answer gives no usable file name");
         }
         else
         {
             outcome = checkResponseStatus(*drive, driveStatus);
         }
-
         if (!outcome)
         {
-            const xml::XmlProperty* payload = nullptr;
-            for (const auto& property : drive->properties)
-            {
-                if (hasCategory(*property, qvk::core::xml::categories::Payload))
-                {
-                    payload = property.get();
-                    break;
-                }
-            }
-            if (payload == nullptr)
-            {
-                outcome = std::make_unique<cli::framework::ErrorResult>(2, "No Payload data found", "");
-            }
-            else
-            {
-                // Decoded before any file is touched: no bytes leave an existing file as it was.
-                const qvk::core::Payload bytes =
-                    qvk::core::strings::hexToPayload(payload->getAttribute(xmltags::Value), "");
-                if (qvk::core::files::writeFile(destination, bytes, false))
-                {
-                    outcome = std::make_unique<cli::framework::SimpleResult>(
-                        "Successfully written " + logName + " data to " + destination);
-                }
-                else
-                {
-                    outcome = std::make_unique<cli::framework::ErrorResult>(
-                        5, "Failed to write " + logName + " data to " + destination, "");
-                }
-            }
+            outcome = writePayload(*drive, logName, destination, written);
         }
         result->insert(entryName, outcome->outputText());
     }

@@ -87,6 +87,9 @@ public:
     // Answer conversion and dump files.
     static ObjectResultPtr convertResponse(const std::string& answer);
     static ObjectResultPtr convertOutputObject(const qvk::core::xml::XmlObject& object);
+    // The answer's output object judged as convertResponse judges it: its first failing status
+    // object as code 3 with its message (or its category and code when it has none); else none.
+    static ResultPtr checkOutputStatuses(const std::string& answer);
     static ObjectResultPtr writeOutputToFile(const std::string& answer, std::string& destination);
 
     // Show and set handlers.
