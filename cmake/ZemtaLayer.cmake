@@ -1,11 +1,27 @@
-# zemta_layer(NAME DIR [deps...] [EXCLUDE files...])
+# _zemta_exclude(LIST base entries...): drops each entry (a file, or a folder with all below it).
+function(_zemta_exclude list base)
+  set(_kept)
+  foreach(_file IN LISTS ${list})
+    set(_drop FALSE)
+    foreach(_ex IN LISTS ARGN)
+      string(FIND "${_file}" "${base}/${_ex}/" _at)
+      if(_file STREQUAL "${base}/${_ex}" OR _at EQUAL 0)
+        set(_drop TRUE)
+      endif()
+    endforeach()
+    if(NOT _drop)
+      list(APPEND _kept ${_file})
+    endif()
+  endforeach()
+  set(${list} ${_kept} PARENT_SCOPE)
+endfunction()
+
+# zemta_layer(NAME DIR [deps...] [EXCLUDE files or folders...])
 # A static library of every .cpp below DIR (an interface library while DIR has none).
 function(zemta_layer name dir)
   cmake_parse_arguments(L "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  foreach(ex IN LISTS L_EXCLUDE)
-    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${ex})
-  endforeach()
+  _zemta_exclude(srcs ${CMAKE_SOURCE_DIR} ${L_EXCLUDE})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
@@ -17,20 +33,22 @@ function(zemta_layer name dir)
   endif()
 endfunction()
 
-# zemta_test_suite(NAME DIR deps... [LOCK resource]): one GoogleTest executable of every .cpp
-# below tests/DIR. LOCK serialises the suite's tests (they share the build tree's fixed locations).
+# zemta_test_suite(NAME DIR deps... [LOCK resource] [EXCLUDE folders...]): one GoogleTest
+# executable of every .cpp below tests/DIR, less the EXCLUDE folders (relative to tests/).
+# LOCK serialises the suite's tests (they share the build tree's fixed locations).
 function(zemta_test_suite name dir)
-  cmake_parse_arguments(T "" "LOCK" "" ${ARGN})
+  cmake_parse_arguments(T "" "LOCK" "EXCLUDE" ${ARGN})
   set(_props TIMEOUT 120)
   if(T_LOCK)
     list(APPEND _props RESOURCE_LOCK ${T_LOCK})
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  _zemta_exclude(srcs ${CMAKE_SOURCE_DIR}/tests ${T_EXCLUDE})
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} zemta_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} zemta_test_support GTest::gmock GTest::gtest_main GTest::gtest)
   target_compile_definitions(${name} PRIVATE
     ZEMTA_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZEMTA_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"

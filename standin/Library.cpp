@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -282,7 +283,8 @@ int32_t receive(uint64_t jobHandle, uint8_t* buffer, uint32_t* size)
         {
             *size = length - 1;
         }
-        else if (settings.has(Fault::Oversized) || settings.has(Fault::OversizedPadded))
+        else if (settings.has(Fault::Oversized) || settings.has(Fault::OversizedPadded) ||
+                 settings.has(Fault::OversizedFilled))
         {
             *size = length + SIZE_PADDING;
         }
@@ -304,6 +306,10 @@ int32_t receive(uint64_t jobHandle, uint8_t* buffer, uint32_t* size)
     if (length > 0)
     {
         std::memcpy(buffer, answer.data(), length);
+    }
+    if (settings.has(Fault::OversizedFilled))
+    {
+        std::memset(buffer + length, 'X', std::min<uint32_t>(*size - length, SIZE_PADDING));
     }
     if (!settings.has(Fault::OversizedPadded))
     {

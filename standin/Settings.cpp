@@ -24,6 +24,7 @@ const std::pair<const char*, Fault> FAULT_NAMES[] = {
     {"undersized", Fault::Undersized},
     {"oversized", Fault::Oversized},
     {"oversized_padded", Fault::OversizedPadded},
+    {"oversized_filled", Fault::OversizedFilled},
     {"absurd_size", Fault::AbsurdSize},
     {"empty_answer", Fault::EmptyAnswer},
     {"not_xml", Fault::NotXml},

@@ -29,6 +29,8 @@ enum class Fault
     Undersized,           // the size query reports one byte less than the answer
     Oversized,            // the size query reports 64 bytes more; the fetch reports the real length
     OversizedPadded,      // the size query reports 64 bytes more; the fetch keeps that size
+    OversizedFilled,      // the size query reports 64 bytes more; the fetch fills them with text
+                          // that is no XML and reports the real length
     AbsurdSize,           // the size query reports 4294967295; the fetch returns 8 again
     EmptyAnswer,          // the answer has no bytes
     NotXml,               // the answer is plain text

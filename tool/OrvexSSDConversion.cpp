@@ -10,7 +10,9 @@
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "tool/OrvexSSDConstants.h"
 
+#include <limits>
 #include <map>
+#include <set>
 
 namespace zemta
 {
@@ -24,23 +26,64 @@ namespace
 {
 using ObjectList = std::vector<std::unique_ptr<xml::XmlObject>>;
 
-// The value of an attribute, "" when it is absent, read in place.
-const std::string& attributeOf(const xml::XmlElement& element, const std::string& key)
+// The attribute's value where it is stored; an empty text when it is absent.
+const std::string& attributeValue(const xml::XmlElement& element, const std::string& key)
 {
-    static const std::string absent;
-    auto found = element.attributes.find(key);
-    return found == element.attributes.end() ? absent : found->second;
+    static const std::string none;
+    const auto found = element.attributes.find(key);
+    return found == element.attributes.end() ? none : found->second;
 }
 
 bool hasCategory(const xml::XmlElement& element, const std::string& category)
 {
-    return qvk::core::strings::equals(attributeOf(element, xmltags::Category), category, true);
+    return qvk::core::strings::equals(attributeValue(element, xmltags::Category), category, true);
 }
 
 std::string doubleBackslashes(std::string text)
 {
     qvk::core::strings::replaceAll(text, "\\", "\\\\");
     return text;
+}
+
+// A property's name as the result shows it: backslashes doubled, " - " and the description appended.
+std::string shownName(const xml::XmlProperty& property)
+{
+    std::string name = doubleBackslashes(attributeValue(property, xmltags::Name));
+    const std::string& description = attributeValue(property, xmltags::Description);
+    if (!description.empty())
+    {
+        name += " - " + description;
+    }
+    return name;
+}
+
+// A status object whose Code text is not exactly "0" fails the conversion. The first failing one
+// below the object, in the order the conversion visits them; null when there is none.
+const xml::XmlObject* failingStatus(const xml::XmlObject& object)
+{
+    if (hasCategory(object, qvk::core::xml::categories::Status))
+    {
+        for (const auto& property : object.properties)
+        {
+            if (qvk::core::strings::equals(shownName(*property), "Code", true) &&
+                property->getAttribute(xmltags::Value) != "0")
+            {
+                return &object;
+            }
+        }
+    }
+    for (const auto& child : object.objects)
+    {
+        if (hasCategory(*child, qvk::core::xml::categories::AttributeList))
+        {
+            continue;
+        }
+        if (const xml::XmlObject* found = failingStatus(*child))
+        {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 // The child objects of an answer root; none for a root that holds no objects.
@@ -89,12 +132,14 @@ void removeHiddenProperties(xml::XmlElement& root)
     }
 }
 
-// A name taken from answer data, made safe as part of one file name.
+// A name taken from answer data, made safe as part of one file name: separators and control
+// characters become "_".
 std::string safeNamePart(std::string text)
 {
     for (char& c : text)
     {
-        if (c == '/' || c == '\\' || c == '\0')
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F)
         {
             c = '_';
         }
@@ -148,22 +193,17 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
 {
     auto result = std::make_unique<cli::framework::ObjectResult>();
 
-    const std::string& description = attributeOf(object, xmltags::Description);
+    const std::string& description = attributeValue(object, xmltags::Description);
     if (!description.empty())
     {
-        result->insert(description, attributeOf(object, xmltags::Value));
+        result->insert(description, attributeValue(object, xmltags::Value));
     }
 
     const bool isStatus = hasCategory(object, qvk::core::xml::categories::Status);
     for (const auto& property : object.properties)
     {
-        std::string propertyName = doubleBackslashes(attributeOf(*property, xmltags::Name));
-        const std::string& propertyDescription = attributeOf(*property, xmltags::Description);
-        if (!propertyDescription.empty())
-        {
-            propertyName += " - " + propertyDescription;
-        }
-        const std::string& value = attributeOf(*property, xmltags::Value);
+        const std::string propertyName = shownName(*property);
+        const std::string& value = attributeValue(*property, xmltags::Value);
 
         if (isStatus)
         {
@@ -204,7 +244,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
             {
                 group->insert(text.first, text.second);
             }
-            result->insert(attributeOf(*child, xmltags::Key), group.release());
+            result->insert(attributeValue(*child, xmltags::Key), group.release());
             continue;
         }
 
@@ -213,8 +253,8 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
         {
             result->setErrorCode(nested->getErrorCode());
         }
-        std::string childName = attributeOf(*child, xmltags::Name);
-        const std::string key = attributeOf(*child, xmltags::Key);
+        std::string childName = attributeValue(*child, xmltags::Name);
+        const std::string key = attributeValue(*child, xmltags::Key);
         if (!key.empty())
         {
             childName += " " + key;
@@ -223,6 +263,105 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
     }
     return result;
 }
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const std::string& answer)
+{
+    auto root = qvk::core::XmlConverter::toXml(answer);
+    return root ? checkOutputStatuses(*root) : nullptr;
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const xml::XmlElement& root)
+{
+    const xml::XmlObject* output = findOutputObject(root);
+    const xml::XmlObject* failing = output ? failingStatus(*output) : nullptr;
+    if (failing == nullptr)
+    {
+        return nullptr;
+    }
+    std::string category;
+    std::string code;
+    std::string message;
+    for (const auto& property : failing->properties)
+    {
+        const std::string name = shownName(*property);
+        const std::string value = property->getAttribute(xmltags::Value);
+        if (qvk::core::strings::equals(name, "Category", true))
+        {
+            category = value;
+        }
+        else if (qvk::core::strings::equals(name, "Code", true) && value != "0" && code.empty())
+        {
+            code = value;
+        }
+        else if (qvk::core::strings::equals(name, "Message", true))
+        {
+            message = value;
+        }
+    }
+    if (message.empty())
+    {
+        return errorResult(3, "Category = " + category + " Code = " + code);
+    }
+    return errorResult(3, message);
+}
+
+namespace
+{
+// Writes the first payload property of one drive's object to the destination, unless an earlier
+// entry of the same dump was written there.
+OrvexSSDFeature::ResultPtr writePayload(const xml::XmlObject& drive, const std::string& logName,
+                                        const std::string& destination, std::set<std::string>& written)
+{
+    const xml::XmlProperty* payload = nullptr;
+    for (const auto& property : drive.properties)
+    {
+        if (hasCategory(*property, qvk::core::xml::categories::Payload))
+        {
+            payload = property.get();
+            break;
+        }
+    }
+    if (payload == nullptr)
+    {
+        return OrvexSSDFeature::errorResult(2, "No Payload data found");
+    }
+
+    const std::string failed = "Failed to write " + logName + " data to " + destination;
+    if (written.count(destination) != 0)
+    {
+        return OrvexSSDFeature::errorResult(
+            5, failed + ": an earlier entry of this dump was written to that file");
+    }
+    // Checked and decoded before any file is touched, so a refused payload leaves an existing file as it was.
+    const std::string& hex = attributeValue(*payload, xmltags::Value);
+    if (hex.empty())
+    {
+        return OrvexSSDFeature::errorResult(5, failed);
+    }
+    if (hex.size() % 2 != 0 || hex.size() / 2 > std::numeric_limits<std::uint32_t>::max())
+    {
+        return OrvexSSDFeature::errorResult(
+            5, failed + ": the payload is not an even number of hexadecimal digits");
+    }
+    qvk::core::Payload bytes(static_cast<std::uint32_t>(hex.size() / 2));
+    if (bytes.getData() == nullptr)
+    {
+        return OrvexSSDFeature::errorResult(5, failed + ": not enough memory for the payload");
+    }
+    if (!qvk::core::strings::hexToBytes(hex.data(), bytes.getSize(), bytes.getData()))
+    {
+        return OrvexSSDFeature::errorResult(
+            5, failed + ": the payload is not an even number of hexadecimal digits");
+    }
+    if (!qvk::core::files::writeFile(destination, bytes, false))
+    {
+        return OrvexSSDFeature::errorResult(5, failed);
+    }
+    written.insert(destination);
+    return std::make_unique<cli::framework::SimpleResult>("Successfully written " + logName + " data to " +
+                                                          destination);
+}
+} // namespace
 
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::string& answer,
                                                                     std::string& destination)
@@ -248,6 +387,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::X
         return result;
     }
     const bool severalDrives = output->objects.size() > 1;
+    std::set<std::string> written;
 
     for (const auto& drive : output->objects)
     {
@@ -256,7 +396,6 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::X
         const std::string serialPart = safeNamePart(drive->getAttribute(xmltags::Key));
         const std::string entryName = namePart + "_" + serialPart;
 
-        ResultPtr outcome;
         bool nameRefused = false;
         if (!destinationGiven)
         {
@@ -273,48 +412,20 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::X
             destination = givenDestination;
         }
 
+        ResultPtr outcome;
         qvk::core::Status driveStatus;
         if (nameRefused)
         {
-            outcome = std::make_unique<cli::framework::ErrorResult>(
-                5, "Failed to write " + logName + " data: the answer gives no usable file name", "");
+            outcome = OrvexSSDFeature::errorResult(5, "Failed to write " + logName +
+                                                          " data: the answer gives no usable file name");
         }
         else
         {
             outcome = checkResponseStatus(*drive, driveStatus);
         }
-
         if (!outcome)
         {
-            const xml::XmlProperty* payload = nullptr;
-            for (const auto& property : drive->properties)
-            {
-                if (hasCategory(*property, qvk::core::xml::categories::Payload))
-                {
-                    payload = property.get();
-                    break;
-                }
-            }
-            if (payload == nullptr)
-            {
-                outcome = std::make_unique<cli::framework::ErrorResult>(2, "No Payload data found", "");
-            }
-            else
-            {
-                // Decoded before any file is touched: no bytes leave an existing file as it was.
-                const qvk::core::Payload bytes =
-                    qvk::core::strings::hexToPayload(payload->getAttribute(xmltags::Value), "");
-                if (qvk::core::files::writeFile(destination, bytes, false))
-                {
-                    outcome = std::make_unique<cli::framework::SimpleResult>(
-                        "Successfully written " + logName + " data to " + destination);
-                }
-                else
-                {
-                    outcome = std::make_unique<cli::framework::ErrorResult>(
-                        5, "Failed to write " + logName + " data to " + destination, "");
-                }
-            }
+            outcome = writePayload(*drive, logName, destination, written);
         }
         result->insert(entryName, outcome->outputText());
     }

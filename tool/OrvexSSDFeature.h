@@ -93,6 +93,10 @@ public:
     static ObjectResultPtr convertResponse(const std::string& answer);
     static ObjectResultPtr convertResponse(qvk::core::xml::XmlElement& answer);
     static ObjectResultPtr convertOutputObject(const qvk::core::xml::XmlObject& object);
+    // The answer's output object judged as convertResponse judges it: its first failing status
+    // object as code 3 with its message (or its category and code when it has none); else none.
+    static ResultPtr checkOutputStatuses(const std::string& answer);
+    static ResultPtr checkOutputStatuses(const qvk::core::xml::XmlElement& answer);
     static ObjectResultPtr writeOutputToFile(const std::string& answer, std::string& destination);
     static ObjectResultPtr writeOutputToFile(const qvk::core::xml::XmlElement& answer, std::string& destination);
 

@@ -125,6 +125,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     {
         return failure;
     }
+    if (ResultPtr failure = checkOutputStatuses(*answer))
+    {
+        return failure;
+    }
 
     std::string text = "Set " + key + " successful.";
     if (!status.getMessage().empty())

@@ -5,6 +5,12 @@
 #include "qvk/core/Strings.h"
 #include "qvk/core/xml/XmlConverter.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
 namespace zemta
 {
 namespace system
@@ -109,6 +115,44 @@ std::string configText(const qvk::core::AttributeList& settings)
 bool writeConfig(const qvk::core::AttributeList& settings)
 {
     return qvk::core::files::writeFile(getConfigFilePath(), configText(settings), false);
+}
+
+ConfigLock::ConfigLock(const std::string& configPath, std::chrono::milliseconds wait)
+{
+    const std::string::size_type slash = configPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : configPath.substr(0, slash + 1);
+    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0)
+    {
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(folder_, LOCK_EX | LOCK_NB) != 0)
+    {
+        if (errno == EINTR)
+        {
+            continue;
+        }
+        if (errno != EWOULDBLOCK)
+        {
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            state_ = State::Busy;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    state_ = State::Held;
+}
+
+ConfigLock::~ConfigLock()
+{
+    if (folder_ >= 0)
+    {
+        ::close(folder_);
+    }
 }
 
 } // namespace system

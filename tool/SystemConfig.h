@@ -6,6 +6,7 @@
 #include "qvk/core/Attribute.h"
 #include "qvk/core/AttributeList.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,35 @@ std::string configText(const qvk::core::AttributeList& settings);
 
 // Replaces the configuration file as a whole; false when it was not written.
 bool writeConfig(const qvk::core::AttributeList& settings);
+
+// How long a writer of the configuration file waits for its lock.
+inline constexpr std::chrono::seconds CONFIG_LOCK_WAIT{5};
+
+// The advisory lock that every writer of the configuration file holds from its read to its write,
+// so that concurrent writers follow one another and none loses the other's change. It is taken on
+// the file's folder, which the rename that replaces the file leaves as it is. Readers take none.
+class ConfigLock
+{
+public:
+    enum class State
+    {
+        Held,
+        Unlocked, // no lock to be had (no folder, or a file system without locks): write as before
+        Busy      // another process kept it for the whole wait
+    };
+
+    explicit ConfigLock(const std::string& configPath,
+                        std::chrono::milliseconds wait = std::chrono::milliseconds(CONFIG_LOCK_WAIT));
+    ~ConfigLock();
+    ConfigLock(const ConfigLock&) = delete;
+    ConfigLock& operator=(const ConfigLock&) = delete;
+
+    State state() const { return state_; }
+
+private:
+    int folder_ = -1;
+    State state_ = State::Unlocked;
+};
 
 } // namespace system
 } // namespace zemta

@@ -68,17 +68,32 @@ SystemFeature::SystemFeature() : name(FEATURE_NAME), config(new qvk::core::Attri
 
 SystemFeature::~SystemFeature() {}
 
+bool SystemFeature::readSettings()
+{
+    std::unique_ptr<qvk::core::AttributeList> settings =
+        parseConfig(qvk::core::files::readFile(getConfigFilePath()));
+    if (!settings)
+    {
+        return false;
+    }
+    config->clear();
+    config->insert(*settings);
+    return true;
+}
+
 void SystemFeature::load()
 {
-    const std::string text = qvk::core::files::readFile(getConfigFilePath());
-    std::unique_ptr<qvk::core::AttributeList> settings = parseConfig(text);
-    if (settings)
+    if (readSettings())
     {
-        config->clear();
-        config->insert(*settings);
         return;
     }
-    // Missing or invalid: the defaults replace the file; a failed write leaves them in memory only.
+    // Missing or invalid: the defaults replace the file, unless another process wrote a valid one
+    // before the lock was had. A failed write, or a lock not had, leaves them in memory only.
+    ConfigLock lock(getConfigFilePath());
+    if (lock.state() == ConfigLock::State::Busy || readSettings())
+    {
+        return;
+    }
     writeConfig(*config);
 }
 
@@ -159,6 +174,12 @@ cli::framework::ResultBase* SystemFeature::setProperty(qvk::core::Attribute defi
 cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
 {
     CLI_FRAMEWORK_TRACE();
+    // Read again under the lock, so that what other processes wrote since this one started stays.
+    ConfigLock lock(getConfigFilePath());
+    if (lock.state() != ConfigLock::State::Busy)
+    {
+        readSettings();
+    }
     // An entry of the same key in another letter case is replaced too, so the file never
     // holds two spellings of one setting. The others are stored back newest last, which
     // keeps the collection's order.
@@ -185,6 +206,13 @@ cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
     }
     config->set(property);
 
+    if (lock.state() == ConfigLock::State::Busy)
+    {
+        return new cli::framework::ErrorResult(5,
+                                               "Failed to write ZEMTA configuration file. " +
+                                                   getConfigFilePath() + " (another process kept it locked)",
+                                               "");
+    }
     if (!writeConfig(*config))
     {
         return new cli::framework::ErrorResult(

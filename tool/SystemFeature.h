@@ -43,6 +43,9 @@ public:
     const qvk::core::AttributeList& getSettings() const { return *config; }
 
 private:
+    // Replaces the settings with those of the file when it is valid.
+    bool readSettings();
+
     std::string name;
     std::unique_ptr<qvk::core::AttributeList> config;
 };

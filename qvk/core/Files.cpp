@@ -86,29 +86,6 @@ Payload readBinaryFile(const std::string& path)
 namespace
 {
 
-bool writeWithMode(const std::string& path, const char* bytes, std::size_t count, std::ios::openmode mode)
-{
-    std::ofstream out(path.c_str(), std::ios::out | mode);
-    if (!out.is_open())
-    {
-        return false;
-    }
-    out.write(bytes, static_cast<std::streamsize>(count));
-    const bool written = !out.fail();
-    out.close();
-    return written;
-}
-
-bool appendBytes(const std::string& path, const char* bytes, std::size_t count, std::ios::openmode extra)
-{
-    return writeWithMode(path, bytes, count, std::ios::app | extra);
-}
-
-bool writeInPlace(const std::string& path, const char* bytes, std::size_t count)
-{
-    return writeWithMode(path, bytes, count, std::ios::trunc | std::ios::binary);
-}
-
 bool writeAll(int fd, const char* bytes, std::size_t count)
 {
     while (count > 0)
@@ -128,37 +105,84 @@ bool writeAll(int fd, const char* bytes, std::size_t count)
     return true;
 }
 
+// Opens, writes and closes; a failure at any step, the close included, is a failed write.
+bool writeWithFlags(const std::string& path, const char* bytes, std::size_t count, int flags)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (fd < 0)
+    {
+        return false;
+    }
+    const bool written = writeAll(fd, bytes, count);
+    const bool closed = ::close(fd) == 0;
+    return written && closed;
+}
+
+bool appendBytes(const std::string& path, const char* bytes, std::size_t count)
+{
+    return writeWithFlags(path, bytes, count, O_APPEND);
+}
+
+bool writeInPlace(const std::string& path, const char* bytes, std::size_t count)
+{
+    return writeWithFlags(path, bytes, count, O_TRUNC);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The path a write lands on: symbolic links in the last component are followed, dangling ones
+// too, so that a link is written through and never replaced. False for a loop of links.
+bool followLinks(const std::string& path, std::string& target)
+{
+    const int MAX_LINKS = 40;
+    target = path;
+    for (int followed = 0; followed < MAX_LINKS; ++followed)
+    {
+        struct stat info;
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        {
+            return true;
+        }
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), &link[0], link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size())
+        {
+            return false;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        target = link[0] == '/' ? link : folderOf(target) + link;
+    }
+    return false;
+}
+
 // Replaces the file as a whole: the bytes go to a temporary file in the same folder,
 // which is then renamed over the target, so a failed write leaves the old content.
 bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
 {
-    std::string target = path;
-    struct stat existing;
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists)
+    std::string target;
+    if (!followLinks(path, target))
     {
-        if (!S_ISREG(existing.st_mode))
-        {
-            // Devices, pipes and the like are written in place.
-            return writeInPlace(path, bytes, count);
-        }
-        // Write through a symbolic link rather than replacing it.
-        if (char* real = ::realpath(path.c_str(), nullptr))
-        {
-            target = real;
-            std::free(real);
-        }
+        return false;
+    }
+    struct stat existing;
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+    {
+        // Devices, pipes and the like are written in place.
+        return writeInPlace(target, bytes, count);
     }
 
-    const std::string::size_type slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temp = folder + "." + base + ".XXXXXX";
+    const std::string folder = folderOf(target);
+    std::string temp = folder + "." + target.substr(folder.size()) + ".XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
     if (fd < 0)
     {
         // A folder that takes no new file may still hold a writable file: write it in place.
-        return exists && writeInPlace(path, bytes, count);
+        return exists && writeInPlace(target, bytes, count);
     }
     mode_t mode = 0;
     if (exists)
@@ -187,7 +211,7 @@ bool writeFile(const std::string& path, const std::string& text, bool append)
 {
     if (append)
     {
-        return appendBytes(path, text.data(), text.size(), std::ios::openmode());
+        return appendBytes(path, text.data(), text.size());
     }
     return replaceBytes(path, text.data(), text.size());
 }
@@ -202,7 +226,7 @@ bool writeFile(const std::string& path, const Payload& data, bool append)
     const char* bytes = reinterpret_cast<const char*>(data.getData());
     if (append)
     {
-        return appendBytes(path, bytes, data.getSize(), std::ios::binary);
+        return appendBytes(path, bytes, data.getSize());
     }
     return replaceBytes(path, bytes, data.getSize());
 }

@@ -7,6 +7,7 @@
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -93,6 +94,10 @@ std::string toHexDump(const Payload& payload, uint32_t bytesPerLine);
 
 // Bytes from pairs of hexadecimal digits, the separator removed first.
 Payload hexToPayload(std::string text, const std::string& separator);
+
+// Checks and decodes in one pass: count pairs of hexadecimal digits (either case) from text into
+// bytes. False at the first character that is no hexadecimal digit; bytes then holds a part.
+bool hexToBytes(const char* text, std::size_t count, uint8_t* bytes);
 
 // Number reading: unreadable text reads as 0. toUint64 and toInt64 read decimal
 // when the text is all decimal digits, hexadecimal when it holds hex letters.

@@ -278,6 +278,48 @@ Payload hexToPayload(std::string text, const std::string& separator)
     return payload;
 }
 
+namespace
+{
+// The value of each byte as a hexadecimal digit; -1 for every other byte.
+struct HexDigits
+{
+    int8_t value[256];
+    constexpr HexDigits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+        {
+            value[c] = -1;
+        }
+        for (int d = 0; d < 10; ++d)
+        {
+            value['0' + d] = static_cast<int8_t>(d);
+        }
+        for (int d = 0; d < 6; ++d)
+        {
+            value['a' + d] = static_cast<int8_t>(10 + d);
+            value['A' + d] = static_cast<int8_t>(10 + d);
+        }
+    }
+};
+constexpr HexDigits HEX_DIGITS;
+} // namespace
+
+bool hexToBytes(const char* text, std::size_t count, uint8_t* bytes)
+{
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text);
+    for (std::size_t i = 0; i < count; ++i, in += 2)
+    {
+        const int high = HEX_DIGITS.value[in[0]];
+        const int low = HEX_DIGITS.value[in[1]];
+        if ((high | low) < 0)
+        {
+            return false;
+        }
+        bytes[i] = static_cast<uint8_t>(high << 4 | low);
+    }
+    return true;
+}
+
 uint64_t hexToUint64(const std::string& text)
 {
     return readUnsigned(text, 16);

@@ -407,5 +407,24 @@ TEST_F(Configuration, FailedWriteLeavesNoTemporaryFileAndTheOldFileWhole)
     EXPECT_EQ(std::distance(fs::directory_iterator(homeDir()), fs::directory_iterator()), 1);
 }
 
+// The file is replaced whole or not at all: a write that cannot complete keeps the old one.
+TEST_F(Configuration, AWriteThatCannotCompleteKeepsTheOldFileByteForByte)
+{
+    const std::string old =
+        document("ZEMTA Config", settings("TRUE", "/old.log", "false") + property("Extra", "kept"));
+    writeText(configFile(), old);
+    RunOptions noRoom;
+    noRoom.fileSizeLimit = 0;
+    for (const char* setting : {"EnableLog=false", "LogFile=/a/much/longer/name/of/the/new.log"})
+    {
+        SCOPED_TRACE(setting);
+        RunResult result = run({"set", "-system", setting}, {}, noRoom);
+        EXPECT_EQ(result.exitCode, 5);
+        EXPECT_EQ(result.out, "Error: Failed to write ZEMTA configuration file. " + configFile() + "\n");
+        EXPECT_EQ(readText(configFile()), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(homeDir()), fs::directory_iterator()), 1);
+    }
+}
+
 } // namespace
 } // namespace e2e

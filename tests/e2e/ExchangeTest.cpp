@@ -35,6 +35,8 @@ const FaultCase FAULTS[] = {
     {"status_error_no_message", 3, "Error: Category = 10 Code = 0x10\n"},
     {"oversized", 0, nullptr},
     {"oversized_padded", 0, nullptr},
+    // The bytes past the reported size are no part of the answer.
+    {"oversized_filled", 0, nullptr},
     {"status_zero_text", 0, nullptr},
     {"no_status", 0, nullptr},
     {"two_statuses", 0, nullptr},
@@ -112,6 +114,25 @@ TEST_F(Exchange, SetSuccessTextCarriesTheAnswerStatusMessage)
     RunResult result = runWithFault({"set", "-orvexssd", "1", "PhyConfig=2"}, "status_error_no_message");
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_EQ(result.out, "Error: Category = 10 Code = 0x10\n");
+}
+
+// A status inside the output object fails a set as it fails a show, with its own message.
+TEST_F(Exchange, SetFailsOnAFailingStatusInsideTheOutput)
+{
+    const std::pair<const char*, const char*> FAILING[] = {
+        {"inner_status_error", "Error: Failed to retrieve data from selected device.\n"},
+        {"inner_status_zero_text", "Error: Completed successfully.\n"},
+    };
+    for (const auto& [fault, out] : FAILING)
+    {
+        SCOPED_TRACE(fault);
+        RunResult result = runWithFault({"set", "-orvexssd", "1", "PhyConfig=3"}, fault);
+        EXPECT_EQ(result.exitCode, 3);
+        EXPECT_EQ(result.out, out);
+        result = runWithFault({"reset", "-orvexssd", "0", "ResetCRCError=true"}, fault);
+        EXPECT_EQ(result.exitCode, 3);
+        EXPECT_EQ(result.out, out);
+    }
 }
 
 TEST_F(Exchange, AMethodRefusedByTheLibraryReportsItsStatus)

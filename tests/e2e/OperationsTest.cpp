@@ -7,6 +7,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include <unistd.h>
+
 namespace e2e
 {
 namespace
@@ -372,6 +374,26 @@ TEST_F(Operations, ALargeLogIsWrittenExactly)
     const std::string written = readText(folder + "/big.bin");
     ASSERT_EQ(written.size(), size);
     EXPECT_TRUE(written == expected);
+}
+
+TEST_F(Operations, DumpDestinationsThatFailOrAreLinks)
+{
+    const std::string folder = temp + "/work";
+    boost::filesystem::create_directories(folder);
+
+    // The device takes no bytes: the entry says so, the command still exits 0.
+    RunResult result = runIn(folder, {"dump", "-destination", "/dev/full", "-orvexssd", "0", "-nlog"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "\nnlog_" + NVME_SERIAL + " : Error: Failed to write nlog data to /dev/full\n\n");
+
+    // A link whose target is missing: the target is created and the link stays.
+    ASSERT_EQ(::symlink("logs/target.bin", (folder + "/link.bin").c_str()), 0);
+    boost::filesystem::create_directories(folder + "/logs");
+    result = runIn(folder, {"dump", "-destination", "link.bin", "-orvexssd", "0", "-nlog"});
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "\nnlog_" + NVME_SERIAL + " : Successfully written nlog data to link.bin\n\n");
+    EXPECT_TRUE(boost::filesystem::is_symlink(folder + "/link.bin"));
+    EXPECT_EQ(readText(folder + "/logs/target.bin").size(), 64u);
 }
 
 } // namespace

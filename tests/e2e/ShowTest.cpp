@@ -127,6 +127,22 @@ TEST_F(Show, DisplayNamesThePropertiesInItsOrder)
     EXPECT_NE(result.out.find("\n- AB -\n\nID : AB\nRaw : 0\n"), std::string::npos) << result.out;
 }
 
+// Forty names make a request of forty elements side by side, each answered.
+TEST_F(Show, DisplayOfFortyPropertiesIsAnswered)
+{
+    std::string names;
+    std::string expected = "\n- Orvex SSD 1 -\n\n";
+    for (int i = 1; i <= 40; ++i)
+    {
+        const std::string name = i % 2 ? "Index" : "Missing" + std::to_string(i);
+        names += (i > 1 ? "," : "") + name;
+        expected += name + (i % 2 ? " : 1\n" : " : Property not found\n");
+    }
+    RunResult result = run({"show", "-display", names, "-orvexssd", "1"});
+    EXPECT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.out, expected + "\n");
+}
+
 struct DriveCase
 {
     const char* typed;

@@ -43,6 +43,7 @@ TEST_F(StandinFaults, ExchangeFaultsBreakTheSizeQueryProtocol)
         uint32_t querySize; // size it reports (when it returns 8)
         int32_t fetch;      // result of the call with a buffer of that size
         uint32_t fetchSize; // size after the fetch
+        char tail = 0;      // each byte of a larger buffer past the answer
     } cases[] = {
         {"receive_fail", 4, 0, 4, 0},
         {"fetch_fail", 8, length, 9, 0},
@@ -50,6 +51,7 @@ TEST_F(StandinFaults, ExchangeFaultsBreakTheSizeQueryProtocol)
         {"undersized", 8, length - 1, 8, length},
         {"oversized", 8, length + 64, 0, length},
         {"oversized_padded", 8, length + 64, 0, length + 64},
+        {"oversized_filled", 8, length + 64, 0, length, 'X'},
         {"absurd_size", 8, 0xFFFFFFFFu, 8, 0xFFFFFFFFu},
     };
     for (const Case& c : cases)
@@ -69,6 +71,11 @@ TEST_F(StandinFaults, ExchangeFaultsBreakTheSizeQueryProtocol)
         if (c.fetch != 4 && c.fetch != 9)
         {
             EXPECT_EQ(size, c.fetchSize);
+        }
+        if (c.fetch == 0)
+        {
+            EXPECT_EQ(std::string(buffer.begin() + length, buffer.end()),
+                      std::string(buffer.size() - length, c.tail));
         }
     }
 }

@@ -164,3 +164,68 @@ TEST(AnswerConversion, JsonOfAConvertedAnswerIsValid)
     result->setOutputType(cli::framework::OUTPUT_TYPE_JSON);
     EXPECT_TRUE(nlohmann::json::accept(result->output())) << result->output();
 }
+
+// A set judges the statuses inside the output object exactly as the conversion of a show does.
+TEST(AnswerConversion, OutputStatusesAreJudgedAsTheConversionJudgesThem)
+{
+    const auto status = [](const std::string& properties, const std::string& category = "status")
+    { return "<Object category=\"" + category + "\">" + properties + "</Object>"; };
+    const auto prop = [](const std::string& name, const std::string& value, const std::string& extra = "")
+    { return "<Property name=\"" + name + "\" value=\"" + value + "\"" + extra + "/>"; };
+    const auto answer = [](const std::string& output, const std::string& top = "")
+    {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object>" + top + "<Object category=\"output\">" +
+               output + "</Object></Object>";
+    };
+    const std::string failing = status(prop("Code", "5") + prop("Message", "drive failed"));
+    const struct
+    {
+        const char* label;
+        std::string answer;
+        std::string error; // "" : no error
+    } cases[] = {
+        {"no output object",
+         "<Object><Object category=\"status\"><Property name=\"Code\" value=\"5\"/>"
+         "</Object></Object>",
+         ""},
+        {"an empty output object", answer(""), ""},
+        {"a succeeding status", answer(status(prop("Code", "0") + prop("Message", "fine"))), ""},
+        {"a failing status in the output", answer(failing), "Error: drive failed"},
+        {"a failing status of one drive",
+         answer("<Object name=\"Drive\" key=\"1\">" + status(prop("Code", "0")) +
+                "</Object>"
+                "<Object name=\"Drive\" key=\"2\">" +
+                failing + "</Object>"),
+         "Error: drive failed"},
+        {"the code text 00 is no zero here", answer(status(prop("Code", "00") + prop("Message", "Done."))),
+         "Error: Done."},
+        {"category and names in any letter case",
+         answer(status(prop("code", "7") + prop("MESSAGE", "upper"), "STATUS")), "Error: upper"},
+        {"without a message: category and code as written",
+         answer(status(prop("Category", "10") + prop("Code", "0x10"))), "Error: Category = 10 Code = 0x10"},
+        {"the failing code of several", answer(status(prop("Code", "0") + prop("Code", "9"))),
+         "Error: Category =  Code = 9"},
+        {"the first failing status wins",
+         answer(status(prop("Code", "1") + prop("Message", "first")) +
+                status(prop("Code", "2") + prop("Message", "second"))),
+         "Error: first"},
+        {"a status nested in a status",
+         answer(status(prop("Code", "0") + status(prop("Code", "4") + prop("Message", "inner")))),
+         "Error: inner"},
+        {"a code with a description is no code", answer(status(prop("Code", "5", " description=\"d\""))), ""},
+        {"a status inside an attribute list is not looked at",
+         answer("<Object category=\"attributeList\" key=\"k\">" + failing + "</Object>"), ""},
+        {"a failing status beside the output object is not the output's", answer("", failing), ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto error = OrvexSSDFeature::checkOutputStatuses(c.answer);
+        EXPECT_EQ(error ? error->outputText() : "", c.error);
+        if (error)
+        {
+            EXPECT_EQ(error->getErrorCode(), 3);
+        }
+        EXPECT_EQ(OrvexSSDFeature::convertResponse(c.answer)->getErrorCode(), c.error.empty() ? 0 : 3);
+    }
+}

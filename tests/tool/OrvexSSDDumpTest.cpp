@@ -6,6 +6,7 @@
 
 #include <boost/filesystem.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using cli::framework::ObjectResult;
 using zemta::orvexssd::OrvexSSDFeature;
@@ -155,13 +156,121 @@ TEST_F(DumpFiles, PerDriveFailuresAreEntriesAndOtherDrivesAreStillWritten)
                                                      destination);
     EXPECT_EQ(result->getErrorCode(), 0);
     EXPECT_EQ(entries(*result), (std::vector<std::pair<std::string, std::string>>{
-                                    {"nlog_ODD", "Error: Failed to write nlog data to nlog_ODD.bin"},
+                                    {"nlog_ODD", "Error: Failed to write nlog data to nlog_ODD.bin: the "
+                                                 "payload is not an even number of hexadecimal digits"},
                                     {"nlog_NONE", "Error: No Payload data found"},
                                     {"nlog_EMPTY", "Error: Failed to write nlog data to nlog_EMPTY.bin"},
                                     {"nlog_BAD", "Error: drive failed"},
                                     {"nlog_OK", "Successfully written nlog data to nlog_OK.bin"}}));
     EXPECT_EQ(readWholeFile(folder.file("nlog_ODD.bin")), "keep");
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"nlog_ODD.bin", "nlog_OK.bin"}));
+}
+
+TEST_F(DumpFiles, APayloadThatIsNotHexadecimalIsRefusedAndKeepsTheFile)
+{
+    const std::string reason = ": the payload is not an even number of hexadecimal digits";
+    for (const char* payload : {"ZZ00GG", "0A0", "0g", "g0", "0x00", " 0A0", "0A-0B", "ÿÿ"})
+    {
+        SCOPED_TRACE(payload);
+        zemta::testing::writeWholeFile(folder.file("nlog_S1.bin"), "keep");
+        std::string destination;
+        auto result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", payload}}), destination);
+        EXPECT_EQ(entries(*result),
+                  (std::vector<std::pair<std::string, std::string>>{
+                      {"nlog_S1", "Error: Failed to write nlog data to nlog_S1.bin" + reason}}));
+        EXPECT_EQ(result->getErrorCode(), 0);
+        EXPECT_EQ(readWholeFile(folder.file("nlog_S1.bin")), "keep");
+        EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"nlog_S1.bin"});
+    }
+    // Digits of either case are bytes.
+    std::string destination;
+    OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "aBcD09"}}), destination);
+    EXPECT_EQ(readWholeFile(folder.file("nlog_S1.bin")), "\xAB\xCD\x09");
+}
+
+TEST_F(DumpFiles, OneDumpWritesEachFileOnceAndTheFirstStays)
+{
+    const std::string earlier = ": an earlier entry of this dump was written to that file";
+    struct Case
+    {
+        const char* label;
+        std::vector<Drive> drives;
+        std::string destination;
+        std::vector<std::pair<std::string, std::string>> expected;
+        std::string file;    // the file written
+        std::string content; // its content
+    } cases[] = {
+        {"the same key twice",
+         {{"nlog", "S1", "01"}, {"nlog", "S1", "02"}},
+         "",
+         {{"nlog_S1", "Successfully written nlog data to nlog_S1.bin"},
+          {"nlog_S1", "Error: Failed to write nlog data to nlog_S1.bin" + earlier}},
+         "nlog_S1.bin",
+         "\x01"},
+        {"keys that differ in a separator or a control character",
+         {{"nlog", "S/1", "01"}, {"nlog", "S\\1", "02"}, {"nlog", "S\t1", "03"}},
+         "",
+         {{"nlog_S_1", "Successfully written nlog data to nlog_S_1.bin"},
+          {"nlog_S_1", "Error: Failed to write nlog data to nlog_S_1.bin" + earlier},
+          {"nlog_S_1", "Error: Failed to write nlog data to nlog_S_1.bin" + earlier}},
+         "nlog_S_1.bin",
+         "\x01"},
+        {"a destination for several drives with the same key",
+         {{"nlog", "S1", "01"}, {"nlog", "S1", "02"}},
+         "out.bin",
+         {{"nlog_S1", "Successfully written nlog data to out_S1.bin"},
+          {"nlog_S1", "Error: Failed to write nlog data to out_S1.bin" + earlier}},
+         "out_S1.bin",
+         "\x01"},
+        {"a failed entry does not count as written",
+         {{"nlog", "S1", "0"}, {"nlog", "S1", "02"}},
+         "",
+         {{"nlog_S1", "Error: Failed to write nlog data to nlog_S1.bin: the payload is not an even number of "
+                      "hexadecimal digits"},
+          {"nlog_S1", "Successfully written nlog data to nlog_S1.bin"}},
+         "nlog_S1.bin",
+         "\x02"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        std::string destination = c.destination;
+        auto result = OrvexSSDFeature::writeOutputToFile(answer(c.drives), destination);
+        EXPECT_EQ(entries(*result), c.expected);
+        EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{c.file});
+        EXPECT_EQ(readWholeFile(folder.file(c.file)), c.content);
+        boost::filesystem::remove(folder.file(c.file));
+    }
+    // Every dump starts afresh: the next one replaces the file.
+    std::string destination;
+    OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "07"}}), destination);
+    EXPECT_EQ(readWholeFile(folder.file("nlog_S1.bin")), "\x07");
+}
+
+TEST_F(DumpFiles, ControlCharactersInNamesBecomeUnderscores)
+{
+    std::string destination;
+    auto result = OrvexSSDFeature::writeOutputToFile(
+        answer(
+            {{"nlog\x1b[2J", "S\x01\x1f", "01"}, {"n\x7flog", "S\t2", "02"}, {"nlog", "&#10;S3&#27;", "03"}}),
+        destination);
+    EXPECT_EQ(entries(*result),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"nlog_[2J_S__", "Successfully written nlog\x1b[2J data to nlog_[2J_S__.bin"},
+                  {"n_log_S_2", "Successfully written n\x7flog data to n_log_S_2.bin"},
+                  {"nlog__S3_", "Successfully written nlog data to nlog__S3_.bin"}}));
+    EXPECT_EQ(filesIn(folder.path()),
+              (std::vector<std::string>{"n_log_S_2.bin", "nlog_[2J_S__.bin", "nlog__S3_.bin"}));
+}
+
+TEST_F(DumpFiles, ADanglingLinkAsDestinationGetsItsTargetWritten)
+{
+    ASSERT_EQ(::symlink("target.bin", folder.file("link.bin").c_str()), 0);
+    std::string destination = folder.file("link.bin");
+    auto result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "0102"}}), destination);
+    EXPECT_EQ(entries(*result)[0].second, "Successfully written nlog data to " + folder.file("link.bin"));
+    EXPECT_TRUE(boost::filesystem::is_symlink(folder.file("link.bin")));
+    EXPECT_EQ(readWholeFile(folder.file("target.bin")), "\x01\x02");
 }
 
 TEST_F(DumpFiles, AFolderThatCannotBeWrittenLeavesNoFileBehind)

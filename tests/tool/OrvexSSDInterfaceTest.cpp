@@ -413,6 +413,7 @@ TEST_F(InterfaceLibrary, ExchangeFaults)
         {"send_fail", 2, receiveFailure},
         {"oversized", 0, ""},
         {"oversized_padded", 0, ""},
+        {"oversized_filled", 0, ""},
         {"not_xml", 10, "Error: QVK Interface failure receiving XML Response. No valid data received."},
         {"status_error_no_message", 3, "Error: Category = "},
         {"status_zero_text", 0, ""},

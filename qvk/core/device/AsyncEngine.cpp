@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/chrono/duration.hpp>
 #include <boost/thread/lock_guard.hpp>
 #include <boost/thread/locks.hpp>
 
@@ -17,10 +17,74 @@ namespace
 {
 
 const int DEBUG_SEVERITY = 1;
+const int WARNING_SEVERITY = 4;
 
 std::uint32_t atLeastOne(std::uint32_t count)
 {
     return count == 0 ? 1 : count;
+}
+
+// What an engine thread keeps about itself, so that a stop() of its engine that runs on
+// this very thread can recognise it.
+struct EngineThread
+{
+    EngineThread(const AsyncEngine* engine, bool sender) : engine(engine), sender(sender) {}
+
+    const AsyncEngine* engine;
+    bool sender;
+    // Set by that stop(): the thread no longer belongs to the engine, which may be deleted
+    // before the send step or callback the thread is in returns.
+    bool released = false;
+    // Sent entries the stop() handed to this callback thread, in queue order.
+    std::vector<std::unique_ptr<AsyncEngineCommand>> leftovers;
+};
+
+thread_local EngineThread* currentEngineThread = nullptr;
+
+class EngineThreadScope
+{
+public:
+    explicit EngineThreadScope(EngineThread& thread) : previous(currentEngineThread)
+    {
+        currentEngineThread = &thread;
+    }
+    ~EngineThreadScope() { currentEngineThread = previous; }
+    EngineThreadScope(const EngineThreadScope&) = delete;
+    EngineThreadScope& operator=(const EngineThreadScope&) = delete;
+
+private:
+    EngineThread* previous;
+};
+
+bool isCallingThread(const std::vector<std::unique_ptr<boost::thread>>& threads)
+{
+    const boost::thread::id self = boost::this_thread::get_id();
+    for (const auto& thread : threads)
+    {
+        if (thread->get_id() == self)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Joins every thread but the calling one, which is detached: it cannot wait for itself.
+void joinOthers(std::vector<std::unique_ptr<boost::thread>>& threads)
+{
+    const boost::thread::id self = boost::this_thread::get_id();
+    for (auto& thread : threads)
+    {
+        if (thread->get_id() == self)
+        {
+            thread->detach();
+        }
+        else
+        {
+            thread->join();
+        }
+    }
+    threads.clear();
 }
 
 } // namespace
@@ -32,43 +96,84 @@ AsyncEngine::AsyncEngine(std::uint32_t senderThreads, std::uint32_t callbackThre
 
 AsyncEngine::~AsyncEngine()
 {
-    // The owner stops the engine first. Should it not have, the threads are still
-    // ended here so that none outlives the queues and locks it works on.
-    if (!senders.empty() || !callbacks.empty())
+    try
     {
-        QVK_LOG(4, "Engine destroyed while its threads run; stopping them without the stop hook.");
-        joinThreads();
+        // The concrete engine is gone: empty both queues first, so that no thread takes
+        // another entry into its send step.
+        std::queue<std::unique_ptr<AsyncEngineCommand>> unsent;
+        std::queue<std::unique_ptr<AsyncEngineCommand>> uncompleted;
+        {
+            boost::lock_guard<boost::mutex> lock(sendMutex);
+            unsent.swap(sendQueue);
+        }
+        {
+            boost::lock_guard<boost::mutex> lock(callbackMutex);
+            uncompleted.swap(callbackQueue);
+        }
+        sendNotFull.notify_all();
+        callbackNotFull.notify_all();
+        if (!unsent.empty() || !uncompleted.empty())
+        {
+            QVK_LOG(WARNING_SEVERITY, "Engine destroyed with "
+                                          << unsent.size() + uncompleted.size()
+                                          << " commands queued; they are deleted unsent.");
+        }
+        unsent = {};
+        uncompleted = {};
+        if (!senders.empty() || !callbacks.empty())
+        {
+            QVK_LOG(WARNING_SEVERITY,
+                    "Engine destroyed while its threads run; stopping them without the stop hook.");
+            endThreads();
+        }
+    }
+    catch (...)
+    {
+        try
+        {
+            QVK_LOG(WARNING_SEVERITY, "Engine threads could not be ended cleanly.");
+        }
+        catch (...)
+        {
+        }
     }
 }
 
-void AsyncEngine::add(std::unique_ptr<AsyncEngineCommand>& entry)
+bool AsyncEngine::add(std::unique_ptr<AsyncEngineCommand>& entry)
 {
     if (!entry)
     {
-        return;
+        return false;
+    }
+    if (stopping)
+    {
+        QVK_LOG(WARNING_SEVERITY, "Engine is stopped; the command was not queued.");
+        return false;
     }
     // Only one add may win the flag and start the threads.
     bool idle = false;
-    if (!stopping && sendersRunning.compare_exchange_strong(idle, true))
+    if (sendersRunning.compare_exchange_strong(idle, true))
     {
         QVK_LOG(DEBUG_SEVERITY, "Sender and callback threads not created. Doing so now.");
         startThreads();
     }
     {
         boost::unique_lock<boost::mutex> lock(sendMutex);
-        while (sendQueue.size() >= SEND_QUEUE_LIMIT)
+        // Checked under the lock that stop() clears the flag under: an entry queued here is
+        // one the senders still drain.
+        while (sendersRunning && sendQueue.size() >= SEND_QUEUE_LIMIT)
         {
-            if (!sendersRunning)
-            {
-                // Stopped: no sender will ever make room.
-                QVK_LOG(4, "Engine is stopped and its send queue is full; the command was not queued.");
-                return;
-            }
             sendNotFull.wait(lock);
+        }
+        if (!sendersRunning)
+        {
+            QVK_LOG(WARNING_SEVERITY, "Engine is stopped; the command was not queued.");
+            return false;
         }
         sendQueue.push(std::move(entry));
     }
     sendNotEmpty.notify_one();
+    return true;
 }
 
 void AsyncEngine::startThreads()
@@ -78,7 +183,20 @@ void AsyncEngine::startThreads()
     for (std::uint32_t index = 0; index < senderThreads; ++index)
     {
         const auto slot = static_cast<std::int32_t>(index);
-        senders.push_back(std::make_unique<boost::thread>([this, slot] { ioSender(slot); }));
+        {
+            boost::lock_guard<boost::mutex> lock(callbackMutex);
+            ++sendersAlive;
+        }
+        try
+        {
+            senders.push_back(std::make_unique<boost::thread>([this, slot] { ioSender(slot); }));
+        }
+        catch (...)
+        {
+            boost::lock_guard<boost::mutex> lock(callbackMutex);
+            --sendersAlive;
+            throw;
+        }
     }
     for (std::uint32_t index = 0; index < callbackThreads; ++index)
     {
@@ -90,13 +208,20 @@ void AsyncEngine::startThreads()
 bool AsyncEngine::stop()
 {
     stopping = true;
-    joinThreads();
+    endThreads();
     onStop();
     return true;
 }
 
-void AsyncEngine::joinThreads()
+void AsyncEngine::endThreads()
 {
+    EngineThread* self = currentEngineThread;
+    if (self != nullptr &&
+        (self->engine != this || (!isCallingThread(senders) && !isCallingThread(callbacks))))
+    {
+        self = nullptr;
+    }
+
     {
         // Cleared under the lock so that a sender between its test and its wait still
         // sees the wake-up.
@@ -104,22 +229,54 @@ void AsyncEngine::joinThreads()
         sendersRunning = false;
     }
     sendNotEmpty.notify_all();
-    for (auto& thread : senders)
+    if (self != nullptr && self->sender)
     {
-        thread->join();
+        // Leaves with its send step; the other senders drain the queue.
+        {
+            boost::lock_guard<boost::mutex> lock(callbackMutex);
+            --sendersAlive;
+        }
+        boost::lock_guard<boost::mutex> lock(sendMutex);
+        if (senders.size() == 1 && !sendQueue.empty())
+        {
+            QVK_LOG(WARNING_SEVERITY, "Engine stopped from its only sender thread; "
+                                          << sendQueue.size() << " commands stay queued unsent.");
+        }
     }
-    senders.clear();
+    if (self != nullptr && !self->sender)
+    {
+        // The senders may need room in the callback queue that this thread would have made:
+        // it takes the sent entries over, to complete them once its callback returns.
+        boost::unique_lock<boost::mutex> lock(callbackMutex);
+        while (sendersAlive > 0 || !callbackQueue.empty())
+        {
+            if (callbackQueue.empty())
+            {
+                callbackNotEmpty.wait(lock);
+                continue;
+            }
+            while (!callbackQueue.empty())
+            {
+                self->leftovers.push_back(std::move(callbackQueue.front()));
+                callbackQueue.pop();
+            }
+            lock.unlock();
+            callbackNotFull.notify_all();
+            lock.lock();
+        }
+    }
+    joinOthers(senders);
 
     {
         boost::lock_guard<boost::mutex> lock(callbackMutex);
         callbacksRunning = false;
     }
     callbackNotEmpty.notify_all();
-    for (auto& thread : callbacks)
+    joinOthers(callbacks);
+    if (self != nullptr)
     {
-        thread->join();
+        self->released = true;
     }
-    callbacks.clear();
 }
 
 std::uint32_t AsyncEngine::getSenderThreadCount() const
@@ -149,41 +306,21 @@ void AsyncEngine::setCallbackThreadCount(std::uint32_t count)
 void AsyncEngine::ioSender(std::int32_t slot)
 {
     QVK_LOG(DEBUG_SEVERITY, "I am an IO sender thread and I have started");
-    bool more = true;
-    while (sendersRunning || more)
+    EngineThread self(this, true);
+    EngineThreadScope scope(self);
+    for (;;)
     {
         std::unique_ptr<AsyncEngineCommand> entry;
         {
             boost::unique_lock<boost::mutex> lock(sendMutex);
-            bool take = false;
-            for (;;)
+            // Once the engine is stopped a sender still takes every entry queued before.
+            while (sendQueue.empty() && sendersRunning)
             {
-                if (!sendQueue.empty())
-                {
-                    more = true;
-                    take = true;
-                    break;
-                }
-                if (!sendersRunning)
-                {
-                    more = false;
-                    break;
-                }
-                const boost::posix_time::ptime deadline =
-                    boost::posix_time::microsec_clock::universal_time() +
-                    boost::posix_time::milliseconds(SENDER_WAIT_MILLISECONDS);
-                sendNotEmpty.timed_wait(lock, deadline);
-                if (!sendersRunning)
-                {
-                    // The last entry this thread takes, if there is one.
-                    more = false;
-                    take = !sendQueue.empty();
-                    break;
-                }
+                sendNotEmpty.wait_for(lock, boost::chrono::milliseconds(SENDER_WAIT_MILLISECONDS));
             }
-            if (!take)
+            if (sendQueue.empty())
             {
-                continue;
+                break;
             }
             entry = std::move(sendQueue.front());
             sendQueue.pop();
@@ -191,9 +328,19 @@ void AsyncEngine::ioSender(std::int32_t slot)
         sendNotFull.notify_one();
 
         send(slot, entry);
+        if (self.released)
+        {
+            // The send step stopped the engine, whose callback threads are gone.
+            QVK_LOG(DEBUG_SEVERITY, "Leaving sender thread: slot " << slot);
+            if (entry)
+            {
+                entry->complete();
+            }
+            return;
+        }
         if (!entry)
         {
-            QVK_LOG(4, "Send step left no entry behind; nothing to complete.");
+            QVK_LOG(WARNING_SEVERITY, "Send step left no entry behind; nothing to complete.");
             continue;
         }
 
@@ -207,6 +354,12 @@ void AsyncEngine::ioSender(std::int32_t slot)
         }
         callbackNotEmpty.notify_one();
     }
+    {
+        boost::lock_guard<boost::mutex> lock(callbackMutex);
+        --sendersAlive;
+    }
+    // Also wakes a callback thread whose stop() waits for the senders to leave.
+    callbackNotEmpty.notify_all();
     sendNotEmpty.notify_all();
     QVK_LOG(DEBUG_SEVERITY, "Leaving sender thread: slot " << slot);
 }
@@ -214,37 +367,21 @@ void AsyncEngine::ioSender(std::int32_t slot)
 void AsyncEngine::ioCallback(std::int32_t slot)
 {
     QVK_LOG(DEBUG_SEVERITY, "I am an IO callback thread and I have started");
-    bool more = true;
-    while (callbacksRunning || more)
+    EngineThread self(this, false);
+    EngineThreadScope scope(self);
+    for (;;)
     {
         std::unique_ptr<AsyncEngineCommand> entry;
         {
             boost::unique_lock<boost::mutex> lock(callbackMutex);
-            bool take = false;
-            for (;;)
+            // The senders have left before the flag drops: what is queued then is the rest.
+            while (callbackQueue.empty() && callbacksRunning)
             {
-                if (!callbackQueue.empty())
-                {
-                    more = true;
-                    take = true;
-                    break;
-                }
-                if (!callbacksRunning)
-                {
-                    more = false;
-                    break;
-                }
                 callbackNotEmpty.wait(lock);
-                if (!callbacksRunning)
-                {
-                    more = false;
-                    take = !callbackQueue.empty();
-                    break;
-                }
             }
-            if (!take)
+            if (callbackQueue.empty())
             {
-                continue;
+                break;
             }
             entry = std::move(callbackQueue.front());
             callbackQueue.pop();
@@ -253,6 +390,17 @@ void AsyncEngine::ioCallback(std::int32_t slot)
 
         entry->complete();
         entry.reset();
+        if (self.released)
+        {
+            // The callback stopped the engine, which may be deleted by now.
+            QVK_LOG(DEBUG_SEVERITY, "Leaving callback thread: slot " << slot);
+            for (auto& left : self.leftovers)
+            {
+                left->complete();
+                left.reset();
+            }
+            return;
+        }
     }
     callbackNotEmpty.notify_all();
     QVK_LOG(DEBUG_SEVERITY, "Leaving callback thread: slot " << slot);

@@ -21,7 +21,11 @@ namespace core
 // Runs queued commands on its own threads: sender threads hand each entry to the
 // concrete engine's send step, callback threads then complete and delete it. Both
 // queues are bounded, so add waits while the send queue is full. The threads start
-// with the first add; the owner stops the engine before destroying it.
+// with the first add.
+//
+// A concrete engine calls stop() in its own destructor: the base destructor runs after
+// the concrete part is gone, so it can only delete what is still queued and end the
+// threads, and a send step that is running then would run on a half-destroyed engine.
 class AsyncEngine
 {
 public:
@@ -32,7 +36,8 @@ public:
 
     // A count of 0 is taken as 1.
     AsyncEngine(std::uint32_t senderThreads, std::uint32_t callbackThreads);
-    // Deletes every entry still queued without sending or completing it.
+    // Deletes every entry still queued, without sending or completing it, before it ends
+    // any thread still running (without the stop hook). Lets no exception out.
     virtual ~AsyncEngine();
 
     AsyncEngine(const AsyncEngine&) = delete;
@@ -41,12 +46,15 @@ public:
     // A new engine of the same kind, owned by the caller, not started.
     virtual AsyncEngine* clone() const = 0;
 
-    // Takes the entry and queues it; the first add (and the first after a thread-count
-    // setter) starts the threads. After stop() the entry is queued but no thread takes
-    // it; if the send queue is full then, the entry is left with the caller.
-    void add(std::unique_ptr<AsyncEngineCommand>& entry);
-    // Lets the threads finish the entries they can reach, joins them, then calls onStop().
-    // Must not be called from an engine thread.
+    // Takes the entry and queues it, and returns true; the first add (and the first after
+    // a thread-count setter) starts the threads. A stopped engine refuses every entry: add
+    // logs the refusal, returns false and leaves the entry with the caller.
+    bool add(std::unique_ptr<AsyncEngineCommand>& entry);
+    // Every entry added before it is sent and completed, the threads are joined, then
+    // onStop() is called. Called on one of the engine's own threads (from a completion
+    // callback, say one that lets the engine's command path go), that thread is not
+    // joined: it completes the entries left to it once its callback returns, and then
+    // ends without touching the engine again, which may be deleted by then.
     bool stop();
 
     std::uint32_t getSenderThreadCount() const;
@@ -70,7 +78,8 @@ protected:
 
 private:
     void startThreads();
-    void joinThreads();
+    // Drains both queues and ends every thread (see stop()).
+    void endThreads();
 
     std::uint32_t senderThreads;
     std::uint32_t callbackThreads;
@@ -86,6 +95,8 @@ private:
     boost::mutex callbackMutex;
     boost::condition_variable callbackNotFull;
     boost::condition_variable callbackNotEmpty;
+    // Sender threads that have not left yet; guarded by callbackMutex.
+    std::uint32_t sendersAlive = 0;
     std::atomic<bool> stopping{false};
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "qvk/core/GlobalLogging.h"
 #include "qvk/core/statuses/CoreStatuses.h"
 
 namespace qvk
@@ -25,7 +26,20 @@ CommandPath::CommandPath(const CommandPath& other)
 
 CommandPath::~CommandPath()
 {
-    replaceEngine(nullptr);
+    try
+    {
+        replaceEngine(nullptr);
+    }
+    catch (...)
+    {
+        try
+        {
+            QVK_LOG(4, "The command path's engine could not be stopped cleanly.");
+        }
+        catch (...)
+        {
+        }
+    }
 }
 
 void CommandPath::assign(const CommandPath& other)

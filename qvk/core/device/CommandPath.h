@@ -27,7 +27,8 @@ public:
     static constexpr std::int32_t DEFAULT_TIMEOUT_SECONDS = 5;
 
     CommandPath(const std::shared_ptr<Connection>& connection, const std::string& name);
-    // Stops and deletes the engine. Must not run on one of that engine's threads.
+    // Stops and deletes the engine; lets no exception out. May run on one of that
+    // engine's own threads (a completion callback that lets the path go).
     virtual ~CommandPath();
 
     CommandPath& operator=(const CommandPath&) = delete;
@@ -37,8 +38,8 @@ public:
     virtual CommandResult execute(Command& command, Payload& input, Device& device) = 0;
     virtual bool checkDevice(Device& device) = 0;
     // Takes name, timeout and a share of the connection of other and, when other has an
-    // engine, a clone of it in place of this path's own (stopped and deleted first).
-    // Must not run on one of this path's engine threads.
+    // engine, a clone of it in place of this path's own (stopped and deleted first),
+    // also from one of the replaced engine's own threads.
     virtual void assign(const CommandPath& other);
 
     std::string getName() const;

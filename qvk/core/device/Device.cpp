@@ -176,25 +176,30 @@ bool Device::supportsCommandSet(const std::string& commandSet) const
 
 bool Device::checkCommandPaths()
 {
-    if (commandPaths.empty())
-    {
-        return false;
-    }
+    bool anyPath = false;
     for (const auto& entry : commandPaths)
     {
+        if (!entry.second)
+        {
+            continue;
+        }
+        anyPath = true;
         if (!entry.second->checkDevice(*this))
         {
             return false;
         }
     }
-    return true;
+    return anyPath;
 }
 
 void Device::setTimeout(std::int32_t seconds)
 {
     for (const auto& entry : commandPaths)
     {
-        entry.second->setTimeout(seconds);
+        if (entry.second)
+        {
+            entry.second->setTimeout(seconds);
+        }
     }
 }
 
@@ -218,7 +223,10 @@ Device::Timeouts Device::getTimeouts() const
     Timeouts timeouts;
     for (const auto& entry : commandPaths)
     {
-        timeouts[entry.second] = entry.second->getTimeout();
+        if (entry.second)
+        {
+            timeouts[entry.second] = entry.second->getTimeout();
+        }
     }
     return timeouts;
 }
@@ -263,6 +271,10 @@ Status Device::hasPartitions()
     const Status hasSome = statuses::deviceHasPartitions();
     for (const auto& entry : commandPaths)
     {
+        if (!entry.second)
+        {
+            continue;
+        }
         const Status answer = entry.second->hasPartitions();
         if (answer == hasSome)
         {

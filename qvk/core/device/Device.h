@@ -41,6 +41,7 @@ public:
 
     AttributeList& getAttributes();
     const AttributeList& getAttributes() const;
+    // An empty handle put in here is skipped wherever the device walks its paths.
     CommandPaths& getCommandPaths();
     const CommandPaths& getCommandPaths() const;
     CommandSets& getCommandSets();

@@ -1,6 +1,7 @@
 #include "qvk/core/device/DeviceManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "qvk/core/Bytes.h"
 #include "qvk/core/GlobalLogging.h"
@@ -87,6 +88,32 @@ bool normaliseDriveId(std::string& text)
             character = static_cast<char>(character - 'a' + 'A');
         }
     }
+    return true;
+}
+
+// An Index or CSMI port text: decimal digits only, at least one, with a value that a
+// signed 32-bit number holds. Anything else (a sign, blanks, hexadecimal, a larger
+// value) names no device.
+bool readIndexText(const std::string& text, std::int32_t& value)
+{
+    if (text.empty())
+    {
+        return false;
+    }
+    std::int64_t number = 0;
+    for (const char character : text)
+    {
+        if (character < '0' || character > '9')
+        {
+            return false;
+        }
+        number = number * 10 + (character - '0');
+        if (number > std::numeric_limits<std::int32_t>::max())
+        {
+            return false;
+        }
+    }
+    value = static_cast<std::int32_t>(number);
     return true;
 }
 
@@ -249,7 +276,8 @@ void DeviceManager::scan()
     {
         return;
     }
-    std::sort(devices.begin(), devices.end(), deviceOrder);
+    // Stable: devices whose keys tie keep the finder order, so a rescan gives the same numbers.
+    std::stable_sort(devices.begin(), devices.end(), deviceOrder);
     for (std::size_t i = 0; i < devices.size(); ++i)
     {
         Device& device = *devices[i];
@@ -292,11 +320,8 @@ std::shared_ptr<Device> DeviceManager::GetDevice(const Attribute& identifier) co
 
     if (kind == xml::identifiers::Index)
     {
-        if (!strings::isDigits(text))
-        {
-            return nullptr;
-        }
-        return getDeviceByIndex(static_cast<std::int32_t>(strings::toInt64(text)));
+        std::int32_t index = 0;
+        return readIndexText(text, index) ? getDeviceByIndex(index) : nullptr;
     }
     if (kind == xml::identifiers::SerialNumber)
     {
@@ -311,7 +336,11 @@ std::shared_ptr<Device> DeviceManager::GetDevice(const Attribute& identifier) co
                     "Failed to split passed in CSMI string into the two recognized identifiers");
             return nullptr;
         }
-        const auto port = static_cast<std::int32_t>(strings::toInt64(pieces[0]));
+        std::int32_t port = 0;
+        if (!readIndexText(pieces[0], port))
+        {
+            return nullptr;
+        }
         const std::uint64_t address = bytes::swap64(strings::hexToUint64("0x" + pieces[1]));
         return getDeviceByCSMI(port, address);
     }

@@ -44,11 +44,13 @@ public:
     bool removeDevice(std::int32_t index);
 
     // Replaces the device list with what the finders and extensions find, sorted
-    // (devices outside a RAID first, then by device path) and numbered.
+    // (devices outside a RAID first, then by device path; ties keep the finder order)
+    // and numbered.
     void scan();
 
     // The device an identifier names; its name is the kind (xml::identifiers),
-    // its string value the text. Empty when none matches.
+    // its string value the text. Empty when none matches. An Index, and the port of a
+    // CSMI identifier, are decimal digits only with a value of at most 2147483647.
     std::shared_ptr<Device> GetDevice(const Attribute& identifier) const;
     std::shared_ptr<Device> getDeviceByIndex(std::int32_t index) const;
     std::shared_ptr<Device> getDeviceBySerialNumber(const std::string& serialNumber) const;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +161,85 @@ TEST_F(FilesTest, ReplacingKeepsModeAndWritesThroughLinks)
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(0, stat(path("target").c_str(), &st));
     EXPECT_EQ(0640u, st.st_mode & 07777);
+}
+
+TEST_F(FilesTest, DanglingLinksAreWrittenThroughToTheirTargets)
+{
+    ASSERT_EQ(0, mkdir(path("sub").c_str(), 0755));
+    const struct
+    {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> links; // name, link text
+        std::string written;                                    // the name written to
+        std::string target;                                     // where the bytes must land
+    } cases[] = {
+        {"absolute", {{"abs.bin", path("abs-target")}}, "abs.bin", "abs-target"},
+        {"relative to the link's folder", {{"sub/rel.bin", "rel-target"}}, "sub/rel.bin", "sub/rel-target"},
+        {"into another folder", {{"up.bin", "sub/up-target"}}, "up.bin", "sub/up-target"},
+        {"a chain", {{"one", "two"}, {"two", "sub/three"}}, "one", "sub/three"},
+    };
+    for (const auto& c : cases)
+    {
+        for (const auto& link : c.links)
+        {
+            ASSERT_EQ(0, symlink(link.second.c_str(), path(link.first).c_str())) << c.label;
+        }
+        EXPECT_TRUE(files::writeFile(path(c.written), std::string("text"), false)) << c.label;
+        EXPECT_EQ("text", get(c.target)) << c.label;
+        const std::uint8_t bytes[] = {1, 2};
+        EXPECT_TRUE(files::writeFile(path(c.written), Payload(bytes, 2), false)) << c.label;
+        EXPECT_EQ(std::string("\x01\x02"), get(c.target)) << c.label;
+        for (const auto& link : c.links)
+        {
+            struct stat st;
+            ASSERT_EQ(0, lstat(path(link.first).c_str(), &st)) << c.label;
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.label << ": " << link.first << " was replaced";
+        }
+    }
+
+    // A loop, or a target in a missing folder, is a failed write that changes nothing.
+    ASSERT_EQ(0, symlink("loop-b", path("loop-a").c_str()));
+    ASSERT_EQ(0, symlink("loop-a", path("loop-b").c_str()));
+    ASSERT_EQ(0, symlink("no/such/file", path("nowhere").c_str()));
+    for (const char* name : {"loop-a", "nowhere"})
+    {
+        EXPECT_FALSE(files::writeFile(path(name), std::string("x"), false)) << name;
+        struct stat st;
+        ASSERT_EQ(0, lstat(path(name).c_str(), &st));
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << name;
+    }
+    EXPECT_FALSE(files::fileExists(path("no")));
+}
+
+// A failure while the bytes are written, flushed or closed is reported, by every form of writeFile.
+TEST_F(FilesTest, FailuresUpToTheCloseAreFailedWrites)
+{
+    const std::uint8_t bytes[] = {1, 2, 3};
+    for (bool append : {false, true})
+    {
+        EXPECT_FALSE(files::writeFile("/dev/full", std::string("text"), append)) << append;
+        EXPECT_FALSE(files::writeFile("/dev/full", Payload(bytes, 3), append)) << append;
+    }
+
+    // A file-size limit makes a regular file refuse the bytes past it.
+    put("kept", "old");
+    put("grown", "");
+    struct rlimit previous;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &previous));
+    struct rlimit limit = previous;
+    limit.rlim_cur = 2;
+    void (*previousHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &limit));
+    const bool replaced = files::writeFile(path("kept"), std::string("longer"), false);
+    const bool appendedText = files::writeFile(path("grown"), std::string("abc"), true);
+    const bool appendedBytes = files::writeFile(path("grown"), Payload(bytes, 3), true);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ("old", get("kept"));
+    EXPECT_FALSE(appendedText);
+    EXPECT_FALSE(appendedBytes);
+    EXPECT_EQ(2u, entries().size()) << "no temporary file is left behind";
 }
 
 TEST_F(FilesTest, FileInAFolderWithoutWriteAccessIsStillWritten)

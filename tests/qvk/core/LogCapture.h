@@ -80,4 +80,19 @@ private:
     std::streambuf* previousErr;
 };
 
+// For a test program whose tests log from threads without capturing the records: sets
+// the kit's logging up before the first test and leaves it off, as every LogCapture
+// does when it ends, so that no test's records reach standard error, in whatever order
+// the tests run. Called once, at namespace scope, in one source file of the program.
+inline bool keepKitLogOffBetweenCaptures()
+{
+    class LogOff : public ::testing::Environment
+    {
+    public:
+        void SetUp() override { LogCapture once; }
+    };
+    ::testing::AddGlobalTestEnvironment(new LogOff);
+    return true;
+}
+
 } // namespace qvk_test

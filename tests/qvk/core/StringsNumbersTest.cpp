@@ -163,6 +163,49 @@ TEST(NumberText, HexToPayload)
     }
 }
 
+TEST(NumberText, HexToBytesDecodesOnlyHexadecimalDigits)
+{
+    struct
+    {
+        std::string text;
+        bool decoded;
+        std::vector<uint8_t> expected; // when decoded
+    } cases[] = {
+        {"0A1b2C", true, {0x0A, 0x1B, 0x2C}},
+        {"fFa0", true, {0xFF, 0xA0}},
+        {"00", true, {0}},
+        {"", true, {}},
+        {"ZZ00GG", false, {}},
+        {"00GG", false, {}},
+        {"0g", false, {}},
+        {"g0", false, {}},
+        {" 5", false, {}},
+        {"0x", false, {}},
+        {"-1", false, {}},
+        {std::string("0\0", 2), false, {}},
+        {"\xC3\xA0", false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<uint8_t> bytes(c.text.size() / 2, 0x55);
+        EXPECT_EQ(strings::hexToBytes(c.text.data(), bytes.size(), bytes.data()), c.decoded) << c.text;
+        if (c.decoded)
+        {
+            EXPECT_EQ(bytes, c.expected) << c.text;
+        }
+    }
+    // Every byte value survives the round trip through its two digits.
+    std::vector<uint8_t> all(256);
+    for (int i = 0; i < 256; ++i)
+    {
+        all[i] = static_cast<uint8_t>(i);
+    }
+    const std::string hex = strings::bytesToHex(all.data(), 256);
+    std::vector<uint8_t> back(256);
+    ASSERT_TRUE(strings::hexToBytes(hex.data(), back.size(), back.data()));
+    EXPECT_EQ(back, all);
+}
+
 TEST(NumberReading, ChoosesTheBaseByTheTextsForm)
 {
     struct

@@ -12,11 +12,16 @@
 #include "qvk/core/Attribute.h"
 #include "qvk/core/AttributeList.h"
 #include "qvk/core/Status.h"
-#include "qvk/core/device/Device.h"
 #include "qvk/core/xml/XmlObject.h"
 
 namespace qvk
 {
+namespace core
+{
+// Held and copied through shared handles only.
+class Device;
+} // namespace core
+
 namespace interfaces
 {
 namespace qvki

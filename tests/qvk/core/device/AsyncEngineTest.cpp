@@ -23,6 +23,8 @@ using qvk_test::TestQueueable;
 namespace
 {
 
+[[maybe_unused]] const bool kitLogOff = qvk_test::keepKitLogOffBetweenCaptures();
+
 // What a completion callback needs: where to note "complete <n>" and, optionally, a gate to pass.
 struct CallbackContext
 {
@@ -86,7 +88,7 @@ protected:
         for (int n = first; n <= last; ++n)
         {
             auto one = entry(n);
-            engine.add(one);
+            ASSERT_TRUE(engine.add(one));
             ASSERT_FALSE(one) << "add takes the entry";
         }
     }
@@ -262,37 +264,52 @@ TEST_F(AsyncEngineTest, ThreadCountSettersStopAndTakeZeroAsOne)
     EXPECT_EQ(3u, log->count("stop"));
 }
 
-TEST_F(AsyncEngineTest, AddAfterStopQueuesUntilASetterResetsTheEngine)
+TEST_F(AsyncEngineTest, AddAfterStopIsRefusedUntilASetterResetsTheEngine)
 {
     TestEngine engine(1, 1, log);
     engine.stop();
-    addAll(engine, 1, 2);
+    auto first = entry(1);
+    auto second = entry(2);
+    EXPECT_FALSE(engine.add(first));
+    EXPECT_FALSE(engine.add(second));
+    ASSERT_TRUE(first) << "a refused entry stays with the caller";
+    ASSERT_TRUE(second);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ((std::vector<std::string>{"stop"}), log->snapshot()) << "no thread is started";
+    EXPECT_EQ(2u,
+              recordsEndingWith(capture.records(), "add: Engine is stopped; the command was not queued."));
 
     engine.setSenderThreadCount(1);
     addAll(engine, 3, 3);
-    ASSERT_TRUE(log->waitForCount("complete", 3));
+    EXPECT_TRUE(engine.add(first)) << "the caller may offer it again once the engine is reset";
+    ASSERT_TRUE(log->waitForCount("complete", 2));
     engine.stop();
-    EXPECT_EQ((std::vector<std::string>{"send 0 1", "send 0 2", "send 0 3"}),
-              withPrefix(log->snapshot(), "send"));
+    EXPECT_EQ((std::vector<std::string>{"send 0 3", "send 0 1"}), withPrefix(log->snapshot(), "send"));
     EXPECT_EQ((std::vector<std::string>{"stop", "stop", "start", "stop"}), withPrefix(log->snapshot(), "st"));
+    EXPECT_EQ(1, counter.live) << "only the entry still held by the caller is left";
 }
 
-TEST_F(AsyncEngineTest, StoppedEngineWithAFullQueueLeavesTheEntryWithTheCaller)
+TEST_F(AsyncEngineTest, StoppedEngineRefusesEveryEntryAndTakesNoneNoThreadWouldSend)
 {
-    auto extra = entry(65);
+    std::vector<std::unique_ptr<AsyncEngineCommand>> held;
     {
         TestEngine engine(1, 1, log);
+        addAll(engine, 1, 1);
+        ASSERT_TRUE(log->waitForCount("complete", 1));
         engine.stop();
-        addAll(engine, 1, 64);
-        engine.add(extra);
-        ASSERT_TRUE(extra) << "a full queue without senders does not take the entry";
-        EXPECT_EQ(65, counter.live);
+        // More than the send queue holds: refused because the engine is stopped, not for want of room.
+        for (int n = 2; n <= 70; ++n)
+        {
+            held.push_back(entry(n));
+            EXPECT_FALSE(engine.add(held.back())) << n;
+            EXPECT_TRUE(held.back()) << n;
+        }
     }
-    EXPECT_EQ(1, counter.live) << "the destroyed engine deletes its 64 queued entries";
-    EXPECT_EQ(0u, log->count("complete")) << "deleted entries are never completed";
-    EXPECT_EQ(0u, log->count("send"));
+    EXPECT_EQ(69, counter.live) << "the refused entries are the caller's";
+    EXPECT_EQ(1u, log->count("complete"));
+    EXPECT_EQ(1u, log->count("send"));
+    EXPECT_EQ(69u,
+              recordsEndingWith(capture.records(), "add: Engine is stopped; the command was not queued."));
 }
 
 TEST_F(AsyncEngineTest, EntryWithoutCallbackIsSentAndDeleted)
@@ -344,7 +361,7 @@ TEST_F(AsyncEngineTest, NullEntryIsIgnoredAndStartsNothing)
 {
     TestEngine engine(1, 1, log);
     std::unique_ptr<AsyncEngineCommand> none;
-    engine.add(none);
+    EXPECT_FALSE(engine.add(none));
     engine.stop();
     EXPECT_EQ((std::vector<std::string>{"stop"}), log->snapshot());
 }
@@ -379,6 +396,154 @@ TEST_F(AsyncEngineTest, ManyThreadsCompleteEveryEntryOnce)
     const auto completions = withPrefix(log->snapshot(), "complete");
     EXPECT_EQ(600u, std::set<std::string>(completions.begin(), completions.end()).size());
     EXPECT_EQ(0, counter.live);
+}
+
+// Entries added to an engine whose threads wait idle for work, then stop() at once: when
+// stop() returns, every one of them has been sent and completed, and none twice.
+TEST(AsyncEngineStop, SendsAndCompletesEveryEntryAddedBeforeIt)
+{
+    struct Counts
+    {
+        std::uint32_t senders;
+        std::uint32_t callbacks;
+    } counts[] = {{1, 1}, {2, 2}};
+    for (const auto& threads : counts)
+    {
+        for (int round = 0; round < 200; ++round)
+        {
+            auto log = std::make_shared<EngineLog>();
+            CallbackContext context{log.get(), nullptr};
+            LiveCounter counter;
+            TestEngine engine(threads.senders, threads.callbacks, log);
+            const auto add = [&](int n)
+            {
+                TestQueueable command("set", "cmd", &counter);
+                command.getRequest().context = &context;
+                command.getRequest().callback = noteCompletion;
+                command.getRequest().reserved1 = n;
+                auto one = std::make_unique<AsyncEngineCommand>(n, command, Payload(), 0);
+                engine.add(one);
+            };
+            // The first entry starts the threads; once it is completed they wait for work.
+            add(0);
+            ASSERT_TRUE(log->waitForCount("complete", 1));
+            for (int n = 1; n <= 8; ++n)
+            {
+                add(n);
+            }
+            engine.stop();
+            const auto completions = withPrefix(log->snapshot(), "complete");
+            ASSERT_EQ(9u, completions.size())
+                << threads.senders << "/" << threads.callbacks << " round " << round;
+            ASSERT_EQ(9u, std::set<std::string>(completions.begin(), completions.end()).size());
+            ASSERT_EQ(9u, log->count("send"));
+            ASSERT_EQ(0, counter.live) << "every entry is deleted once completed";
+        }
+    }
+}
+
+// An entry that opens a gate when it is deleted.
+class OpensGateWhenDeleted : public AsyncEngineCommand
+{
+public:
+    OpensGateWhenDeleted(int n, const qvk::core::QueueableCommand& command, Gate& gate)
+        : AsyncEngineCommand(n, command, Payload(), 0), gate(gate)
+    {
+    }
+    ~OpensGateWhenDeleted() override { gate.open(); }
+
+private:
+    Gate& gate;
+};
+
+struct HeldCompletion
+{
+    EngineLog* log = nullptr;
+    Gate* gate = nullptr;
+};
+
+// Waits at the gate, giving up after a while, then notes the completion.
+void completeOnceReleased(CommandRequest* request)
+{
+    auto* held = static_cast<HeldCompletion*>(request->context);
+    if (!held->gate->passWithin(std::chrono::seconds(3)))
+    {
+        held->log->note("gate timed out");
+    }
+    held->log->note("complete " + std::to_string(request->reserved1) + " code " +
+                    std::to_string(request->statusCode));
+}
+
+TEST_F(AsyncEngineTest, EngineDestroyedWithEntriesQueuedSendsNoneOfThem)
+{
+    // The first completion waits until a queued entry is deleted, so the engine goes with
+    // 128 entries waiting for completion, its sender holding a sent one and 64 still to send.
+    Gate released(false);
+    HeldCompletion held{log.get(), &released};
+    {
+        TestEngine engine(1, 1, log);
+        TestQueueable first("set", "cmd", &counter);
+        first.getRequest().context = &held;
+        first.getRequest().callback = completeOnceReleased;
+        first.getRequest().reserved1 = 1;
+        auto one = std::make_unique<AsyncEngineCommand>(1, first, Payload(), 0);
+        engine.add(one);
+        addAll(engine, 2, 130);
+        for (int n = 131; n <= 194; ++n)
+        {
+            TestQueueable command("set", "cmd", &counter);
+            command.getRequest().context = &context;
+            command.getRequest().callback = noteCompletion;
+            std::unique_ptr<AsyncEngineCommand> queued =
+                std::make_unique<OpensGateWhenDeleted>(n, command, released);
+            engine.add(queued);
+        }
+        ASSERT_TRUE(log->waitForCount("send", 130));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ASSERT_EQ(130u, log->count("send"));
+        ASSERT_EQ(0u, log->count("complete"));
+    }
+    EXPECT_EQ(130u, log->count("send")) << "no queued entry is sent once the engine is being destroyed";
+    EXPECT_EQ(0u, log->count("gate timed out")) << "the queued entries were deleted first";
+    EXPECT_EQ((std::vector<std::string>{"complete 1 code 0", "complete 130 code 0"}),
+              withPrefix(log->snapshot(), "complete"))
+        << "entries already sent are completed, queued ones only deleted";
+    EXPECT_EQ(0, counter.live);
+    EXPECT_EQ(0u, log->count("stop"));
+}
+
+TEST_F(AsyncEngineTest, SendStepThatStopsItsOwnEngineEndsWithoutJoiningItself)
+{
+    // Against the send step's contract, but it must not end the process: the other sender
+    // sends the rest, and the stopping sender completes its own entry once its step returns.
+    Gate queued(false);
+    AsyncEngine* self = nullptr;
+    TestEngine engine(2, 1, log,
+                      [&](std::int32_t, std::unique_ptr<AsyncEngineCommand>& sent)
+                      {
+                          if (sent->getLeadingValue() == 1)
+                          {
+                              queued.pass();
+                              self->stop();
+                          }
+                      });
+    self = &engine;
+    addAll(engine, 1, 1);
+    ASSERT_TRUE(log->waitForCount("send", 1));
+    addAll(engine, 2, 6);
+    queued.open();
+    ASSERT_TRUE(log->waitForCount("complete", 6));
+    for (int i = 0; i < 1000 && counter.destroyed != 12; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(12, counter.destroyed) << "six commands made here and their six copies";
+    const auto completions = withPrefix(log->snapshot(), "complete");
+    EXPECT_EQ(6u, std::set<std::string>(completions.begin(), completions.end()).size());
+    EXPECT_EQ(6u, log->count("send"));
+    EXPECT_EQ(1u, log->count("stop"));
+    auto late = entry(7);
+    EXPECT_FALSE(engine.add(late)) << "the engine is stopped";
 }
 
 } // namespace

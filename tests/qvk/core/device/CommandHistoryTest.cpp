@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <limits>
 #include <thread>
 
 #include "qvk/core/device/CommandHistory.h"
@@ -191,6 +193,92 @@ TEST(CommandHistory, ConcurrentUseKeepsTheBound)
     }
     EXPECT_FALSE(overBound);
     EXPECT_LE(history.size(), 5);
+}
+
+TEST(CommandHistory, NegativeBoundReadsZeroAndStoresNothing)
+{
+    for (const std::int32_t bound : {-1, -7, std::numeric_limits<std::int32_t>::min()})
+    {
+        CommandHistory history;
+        history.setMaxSize(3);
+        fill(history, 3);
+        history.setMaxSize(bound);
+        EXPECT_EQ(0, history.getMaxSize()) << bound;
+        EXPECT_EQ(0, history.size()) << bound;
+        history.add(named("later"));
+        EXPECT_EQ(0, history.size()) << bound;
+        EXPECT_EQ("0", XmlConverter::toXml(history)->getAttribute("maxSize")) << bound;
+    }
+}
+
+// Copies, assignments and XML forms taken while other threads add are each a whole
+// history: within the bound, and each adding thread's results in the order it added them.
+TEST(CommandHistory, CopiesAndXmlWhileOtherThreadsAdd)
+{
+    CommandHistory history;
+    history.setMaxSize(6);
+    std::atomic<int> running{3};
+    std::vector<std::thread> adders;
+    for (int t = 0; t < 3; ++t)
+    {
+        adders.emplace_back(
+            [&history, &running, t]
+            {
+                for (int i = 0; i < 400; ++i)
+                {
+                    history.add(named(std::to_string(t) + ":" + std::to_string(i)));
+                }
+                --running;
+            });
+    }
+    // Per adding thread, the last number seen in one snapshot.
+    const auto inOrder = [](const std::vector<std::string>& seen)
+    {
+        int last[3] = {-1, -1, -1};
+        for (const auto& name : seen)
+        {
+            const int t = name.at(0) - '0';
+            const int i = std::stoi(name.substr(2));
+            if (t < 0 || t > 2 || i <= last[t])
+            {
+                return false;
+            }
+            last[t] = i;
+        }
+        return true;
+    };
+    int rounds = 0;
+    while (running > 0 || rounds < 20)
+    {
+        ++rounds;
+        const std::vector<std::string> copied = names(history);
+        EXPECT_LE(copied.size(), 6u);
+        EXPECT_TRUE(inOrder(copied));
+
+        CommandHistory assigned;
+        assigned = history;
+        EXPECT_EQ(6, assigned.getMaxSize());
+        EXPECT_LE(assigned.size(), 6);
+
+        const auto list = XmlConverter::toXml(history);
+        EXPECT_EQ("6", list->getAttribute("maxSize"));
+        EXPECT_EQ(std::to_string(list->children.size()), list->getAttribute("size"));
+        EXPECT_LE(list->children.size(), 6u);
+        std::vector<std::string> written;
+        for (const auto& child : list->children)
+        {
+            const auto* object = dynamic_cast<const qvk::core::xml::XmlObject*>(child.get());
+            ASSERT_NE(nullptr, object);
+            ASSERT_FALSE(object->objects.empty());
+            written.push_back(object->objects[0]->getAttribute("name"));
+        }
+        EXPECT_TRUE(inOrder(written));
+    }
+    for (auto& adder : adders)
+    {
+        adder.join();
+    }
+    EXPECT_EQ(6, history.size());
 }
 
 TEST(CommandHistoryXml, EmptyHistory)

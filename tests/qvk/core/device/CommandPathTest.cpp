@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "qvk/core/Strings.h"
 #include "qvk/core/xml/XmlConverter.h"
 #include "tests/qvk/core/device/DeviceTestDoubles.h"
@@ -33,7 +36,10 @@ TEST(CommandPath, WithoutConnectionForwardingGivesCoreStatuses)
     EXPECT_EQ(0, partitions.getCategory());
     EXPECT_EQ(3, partitions.getCode());
     EXPECT_EQ("Device has no partitions.", partitions.getMessage());
-    EXPECT_NE(0, path.open().getCode());
+    const Status opened = path.open();
+    EXPECT_EQ(0, opened.getCategory());
+    EXPECT_EQ(57, opened.getCode());
+    EXPECT_EQ("A matching connection is not available to send the given command.", opened.getMessage());
 }
 
 TEST(CommandPath, ForwardsToTheConnectionAndAssignSharesIt)
@@ -177,4 +183,115 @@ TEST_F(CommandPathEngine, CloneHasSameNameTimeoutAndItsOwnEngine)
     ASSERT_TRUE(copy->getEngine());
     EXPECT_NE(path.getEngine().get(), copy->getEngine().get());
     EXPECT_EQ(4u, copy->getEngine()->getSenderThreadCount());
+}
+
+namespace
+{
+
+// What the completion callbacks of a path's engine share: the one handle of that path,
+// which the first completion drops or reassigns, and where completions are noted.
+struct OwnPath
+{
+    std::shared_ptr<CommandPath> path;
+    CommandPath* other = nullptr;
+    bool assign = false;
+    EngineLog* log = nullptr;
+};
+
+void dropOrAssignOwnPath(qvk::core::CommandRequest* request)
+{
+    auto* own = static_cast<OwnPath*>(request->context);
+    if (request->reserved1 == 1)
+    {
+        if (own->assign)
+        {
+            own->path->assign(*own->other);
+        }
+        else
+        {
+            own->path.reset();
+        }
+    }
+    own->log->note("complete " + std::to_string(request->reserved1));
+}
+
+// True once `count` commands counted by counter are destroyed; the engine's thread
+// touches the counter last when it deletes the last entry.
+bool waitUntilDestroyed(const qvk_test::LiveCounter& counter, int count)
+{
+    for (int i = 0; i < 1000 && counter.destroyed != count; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return counter.destroyed == count && counter.live == 0;
+}
+
+} // namespace
+
+TEST_F(CommandPathEngine, CompletionCallbackMayDropOrAssignItsOwnPath)
+{
+    for (const bool assign : {false, true})
+    {
+        auto log = std::make_shared<EngineLog>();
+        qvk_test::Gate gate(false);
+        qvk_test::LiveCounter counter;
+        TestPath other(nullptr, "other");
+        other.getEngine().reset(new TestEngine(2, 3, sourceLog));
+        OwnPath own;
+        own.other = &other;
+        own.assign = assign;
+        own.log = log.get();
+        own.path = std::make_shared<TestPath>(nullptr, "own");
+        // The first send waits until every entry is queued.
+        own.path->getEngine().reset(
+            new TestEngine(1, 1, log,
+                           [&gate](std::int32_t, std::unique_ptr<qvk::core::AsyncEngineCommand>& entry)
+                           {
+                               if (entry->getLeadingValue() == 1)
+                               {
+                                   gate.pass();
+                               }
+                           }));
+        AsyncEngine* engine = own.path->getEngine().get();
+        for (int n = 1; n <= 5; ++n)
+        {
+            qvk_test::TestQueueable command("set", "cmd", &counter);
+            command.getRequest().context = &own;
+            command.getRequest().callback = dropOrAssignOwnPath;
+            command.getRequest().reserved1 = n;
+            auto entry = std::make_unique<qvk::core::AsyncEngineCommand>(n, command, qvk::core::Payload(), 0);
+            engine->add(entry);
+        }
+        gate.open();
+
+        ASSERT_TRUE(log->waitForCount("complete", 5)) << assign;
+        // Five commands made here, and their five copies in the entries.
+        ASSERT_TRUE(waitUntilDestroyed(counter, 10)) << assign;
+        const auto events = log->snapshot();
+        std::vector<std::string> completions;
+        for (const auto& event : events)
+        {
+            if (event.compare(0, 8, "complete") == 0)
+            {
+                completions.push_back(event);
+            }
+        }
+        EXPECT_EQ(
+            (std::vector<std::string>{"complete 1", "complete 2", "complete 3", "complete 4", "complete 5"}),
+            completions)
+            << assign;
+        EXPECT_EQ(5u, log->count("send"));
+        EXPECT_EQ(1u, log->count("stop")) << "the engine that left the path was stopped";
+        if (assign)
+        {
+            ASSERT_TRUE(own.path);
+            EXPECT_EQ("other", own.path->getName());
+            ASSERT_TRUE(own.path->getEngine());
+            EXPECT_EQ(3u, own.path->getEngine()->getCallbackThreadCount()) << "a clone of the other engine";
+        }
+        else
+        {
+            EXPECT_FALSE(own.path);
+        }
+    }
 }

@@ -342,3 +342,152 @@ TEST(DeviceManager, RemoveFromAnEmptyListAndAddDeviceCopies)
     EXPECT_FALSE(manager.getDevices()[0]->hasAttribute(p::Index())) << "addDevice does not number";
     EXPECT_FALSE(manager.getDeviceByIndex(0));
 }
+
+// Index texts and CSMI port texts are decimal digits with a value of at most 2147483647;
+// anything else names no device, however its digits would wrap.
+TEST_F(FilledManager, IndexAndCsmiPortTextsNeverWrap)
+{
+    const std::uint8_t address[8] = {0x50, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07};
+    const std::string sas = ",5001020304050607";
+    // Ports 0, 1, 26 and 2147483647 on /dev/a .. /dev/d, which also keep their Index 0 .. 3.
+    const std::int32_t ports[] = {0, 1, 26, 2147483647};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        device(i)->setAttribute(Attribute(p::CSMI(), true));
+        device(i)->setAttribute(Attribute(p::SCSIPortNumber(), ports[i]));
+        device(i)->setAttribute(Attribute(p::SASAddress(), address, 8));
+    }
+    // A CSMI device without a port number and a device without an Index (both read as -1).
+    auto unnumbered = qvk_test::makeDevice("/dev/e");
+    unnumbered->setAttribute(Attribute(p::CSMI(), true));
+    unnumbered->setAttribute(Attribute(p::SASAddress(), address, 8));
+    manager.addDevice(*unnumbered);
+    auto top = qvk_test::makeDevice("/dev/top");
+    top->setAttribute(Attribute(p::Index(), std::int32_t(2147483647)));
+    manager.addDevice(*top);
+
+    struct Case
+    {
+        std::string text;
+        std::string index;
+        std::string csmi;
+    } cases[] = {
+        {"0", "/dev/a", "/dev/a"},
+        {"1", "/dev/b", "/dev/b"},
+        {"000001", "/dev/b", "/dev/b"},
+        {"26", "<none>", "/dev/c"},
+        {"2147483647", "/dev/top", "/dev/d"},
+        {"2147483648", "<none>", "<none>"},
+        {"4294967295", "<none>", "<none>"},
+        {"4294967296", "<none>", "<none>"},
+        {"4294967297", "<none>", "<none>"},
+        {"18446744073709551616", "<none>", "<none>"},
+        {"99999999999999999999999", "<none>", "<none>"},
+        {"-1", "<none>", "<none>"},
+        {"+1", "<none>", "<none>"},
+        {"1A", "<none>", "<none>"},
+        {"0x1A", "<none>", "<none>"},
+        {"", "<none>", "<none>"},
+        {" ", "<none>", "<none>"},
+        {" 1", "<none>", "<none>"},
+        {"1 ", "<none>", "<none>"},
+        {"1\t", "<none>", "<none>"},
+    };
+    for (const auto& one : cases)
+    {
+        EXPECT_EQ(one.index, pathOf(manager.GetDevice(identifier(ids::Index, one.text))))
+            << "'" << one.text << "'";
+        EXPECT_EQ(one.csmi, pathOf(manager.GetDevice(identifier(ids::CSMIIdentifier, one.text + sas))))
+            << "'" << one.text << "'";
+    }
+}
+
+namespace
+{
+
+// Appends 40 devices whose keys tie in three groups: every third one outside a RAID
+// without a device path, every third one outside a RAID on one shared path, and every
+// third one a RAID member on that path. Serial number "SN-<k>" gives the finder order.
+class TiedFinder : public qvk::core::DeviceFinder
+{
+public:
+    TiedFinder() : DeviceFinder("tied") {}
+    void find(std::vector<std::unique_ptr<Device>>& devices) override
+    {
+        for (int k = 0; k < 40; ++k)
+        {
+            auto device = std::make_unique<Device>();
+            device->setAttribute(Attribute(p::SerialNumber(), "SN-" + std::to_string(k)));
+            if (k % 3 != 1)
+            {
+                device->setAttribute(Attribute(p::DevicePath(), std::string("/dev/same")));
+            }
+            if (k % 3 == 2)
+            {
+                device->setAttribute(Attribute(p::RAIDMember(), true));
+            }
+            devices.push_back(std::move(device));
+        }
+    }
+    DeviceFinder* clone() const override { return new TiedFinder(*this); }
+};
+
+} // namespace
+
+TEST(DeviceManager, DevicesWithEqualKeysKeepTheFinderOrderScanAfterScan)
+{
+    DeviceManager manager;
+    manager.addFinder(TiedFinder());
+    std::vector<std::string> expected;
+    for (const int group : {1, 0, 2})
+    {
+        for (int k = group; k < 40; k += 3)
+        {
+            expected.push_back("SN-" + std::to_string(k));
+        }
+    }
+    for (int scan = 0; scan < 2; ++scan)
+    {
+        manager.scan();
+        const auto& devices = manager.getDevices();
+        ASSERT_EQ(40U, devices.size());
+        for (std::size_t i = 0; i < devices.size(); ++i)
+        {
+            EXPECT_EQ(expected[i], values::readText(devices[i]->getAttributes(), p::SerialNumber())) << i;
+            EXPECT_EQ(static_cast<std::int32_t>(i), indexOf(devices[i]));
+        }
+    }
+}
+
+TEST(DeviceManager, EmptyEntryFromAFinderIsSkipped)
+{
+    class GapFinder : public qvk::core::DeviceFinder
+    {
+    public:
+        GapFinder() : DeviceFinder("gap") {}
+        void find(std::vector<std::unique_ptr<Device>>& devices) override
+        {
+            devices.push_back(qvk_test::makeDevice("/dev/b"));
+            devices.push_back(nullptr);
+            devices.push_back(qvk_test::makeDevice("/dev/a"));
+        }
+        DeviceFinder* clone() const override { return new GapFinder(*this); }
+    };
+    auto events = qvk_test::newEvents();
+    DeviceManager manager;
+    manager.addFinder(GapFinder());
+    manager.addFinderExtension(TestExtension("extension", events, {"/dev/c"}));
+    manager.setEvaluateHealth(true);
+    manager.scan();
+
+    EXPECT_EQ((std::vector<std::string>{"extension saw 3 devices, 0 products"}), *events);
+    const auto& devices = manager.getDevices();
+    ASSERT_EQ(3U, devices.size());
+    const char* expected[] = {"/dev/a", "/dev/b", "/dev/c"};
+    for (std::size_t i = 0; i < devices.size(); ++i)
+    {
+        ASSERT_TRUE(devices[i]);
+        EXPECT_EQ(expected[i], pathOf(devices[i]));
+        EXPECT_EQ(static_cast<std::int32_t>(i), indexOf(devices[i]));
+    }
+}

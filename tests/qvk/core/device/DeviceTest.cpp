@@ -237,6 +237,34 @@ TEST_F(TwoPathDevice, AddCommandPathReplacesByNameAndIgnoresEmptyHandles)
     EXPECT_FALSE(device.getCommandPath("ATA"));
 }
 
+TEST_F(TwoPathDevice, EmptyHandleInThePathListIsSkipped)
+{
+    // Put in through the modifiable list, under a name that sorts first, and named by a set.
+    device.getCommandPaths()["0-empty"] = nullptr;
+    device.setCommandSet("EMPTY", "0-empty");
+
+    EXPECT_TRUE(device.checkCommandPaths());
+    EXPECT_EQ((std::vector<std::string>{"check ata", "check nvme"}), *events);
+    device.setTimeout(7);
+    EXPECT_EQ(7, ata->getTimeout());
+    EXPECT_EQ(7, nvme->getTimeout());
+    const Device::Timeouts timeouts = device.getTimeouts();
+    EXPECT_EQ(2U, timeouts.size());
+    EXPECT_EQ(0U, timeouts.count(nullptr));
+    expectStatus(device.hasPartitions(), 0, 3, "Device has no partitions.");
+    EXPECT_EQ(-1, device.getCommandSetTimeout("EMPTY"));
+    device.setCommandSetTimeout(9, "EMPTY");
+    TestCommand command("EMPTY", "identify");
+    EXPECT_EQ(35, device.execute(command).getStatus().getCode());
+
+    Device onlyEmpty;
+    onlyEmpty.getCommandPaths()["x"] = nullptr;
+    EXPECT_FALSE(onlyEmpty.checkCommandPaths()) << "no path to check the device";
+    EXPECT_TRUE(onlyEmpty.getTimeouts().empty());
+    onlyEmpty.setTimeout(3);
+    expectStatus(onlyEmpty.hasPartitions(), 0, 3, "Device has no partitions.");
+}
+
 TEST(Device, HasPartitionsPrefersOwnPartitionsThenAsksPathsInOrder)
 {
     auto none = std::make_shared<qvk_test::PartitionConnection>(Status(0, 3, "none"));

@@ -202,6 +202,12 @@ public:
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait(lock, [this] { return isOpen; });
     }
+    // False when the gate stayed closed for the whole timeout.
+    bool passWithin(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, timeout, [this] { return isOpen; });
+    }
 
 private:
     std::mutex mutex;
@@ -211,6 +217,7 @@ private:
 
 // An engine whose hooks and send step write to an EngineLog: "start", "stop" and
 // "send <slot> <leading value>". The optional action runs inside the send step.
+// It leaves stopping to its owner, so that the tests see what the base class does alone.
 class TestEngine : public qvk::core::AsyncEngine
 {
 public:
@@ -241,8 +248,11 @@ protected:
     }
     void send(std::int32_t slot, std::unique_ptr<qvk::core::AsyncEngineCommand>& entry) override
     {
+        // Without an action the step touches nothing of the engine once it has noted the send,
+        // so a test may destroy the engine as soon as it has seen the note.
+        const bool hasAction = static_cast<bool>(action);
         log->note("send " + std::to_string(slot) + " " + std::to_string(entry->getLeadingValue()));
-        if (action)
+        if (hasAction)
         {
             action(slot, entry);
         }

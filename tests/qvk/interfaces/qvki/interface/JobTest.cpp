@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "qvk/core/device/Device.h"
 #include "qvk/core/xml/XmlConverter.h"
 #include "qvk/features/DeviceProperties.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
@@ -22,6 +23,8 @@ namespace p = qvk::core::properties;
 
 namespace
 {
+
+[[maybe_unused]] const bool kitLogOff = qvk_test::keepKitLogOffBetweenCaptures();
 
 // A job whose operations note their calls and answer as configured.
 class TestJob : public Job
@@ -39,7 +42,7 @@ public:
         {
             output->addProperty("Result", "", "done");
         }
-        return methodAnswer;
+        return useBase ? Job::runMethod(output) : methodAnswer;
     }
     Status getProperties(std::unique_ptr<cx::XmlObject>& output) override
     {
@@ -174,6 +177,16 @@ TEST_F(JobRun, MethodKeepsItsStatusUnlessTheOutputIsFilled)
     job.fillOutput = false;
     job.methodAnswer = Status(0, 0, "own");
     expectStatus(runWith("Method"), 0, 0, "own");
+}
+
+TEST_F(JobRun, BaseRunMethodIsNotSupported)
+{
+    job.methodAnswer = Status(0, 0, "own");
+    job.useBase = true;
+    expectStatus(runWith("Method"), 10, 34, "Feature is not supported.");
+    expectStatus(job.getStatus(), 10, 34, "Feature is not supported.");
+    EXPECT_EQ(1, job.methodCalls);
+    EXPECT_TRUE(output->isEmpty()) << "the base operation leaves the output alone";
 }
 
 TEST_F(JobRun, GetPropertiesReportsTheOperationsStatus)
