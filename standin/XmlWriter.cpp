@@ -91,9 +91,20 @@ std::size_t escapedSize(const std::string& text)
     return size;
 }
 
-bool isWritten(const std::string& tag)
+// The kinds of child in the order they are written; other elements are not written.
+const char* const WRITTEN_KINDS[] = {"Property", "List", "Object"};
+constexpr int NOT_WRITTEN = 3;
+
+int kindOf(const std::string& tag)
 {
-    return tag == "Property" || tag == "List" || tag == "Object";
+    for (int kind = 0; kind < NOT_WRITTEN; ++kind)
+    {
+        if (tag == WRITTEN_KINDS[kind])
+        {
+            return kind;
+        }
+    }
+    return NOT_WRITTEN;
 }
 
 const char* const DECLARATION = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
@@ -106,6 +117,8 @@ std::string escapeXml(const std::string& text)
     appendEscaped(out, text);
     return out;
 }
+
+XmlNode::XmlNode(std::string tag) : tag_(std::move(tag)), kind_(kindOf(tag_)) {}
 
 XmlNode& XmlNode::set(const std::string& name, std::string value)
 {
@@ -153,17 +166,17 @@ void XmlNode::write(std::string& out) const
         appendEscaped(out, value);
         out += '"';
     }
-    if (tag_ == "Property")
+    if (kind_ == 0)
     {
         out += "/>";
         return;
     }
     out += '>';
-    for (const char* kind : {"Property", "List", "Object"})
+    for (int kind = 0; kind < NOT_WRITTEN; ++kind)
     {
         for (const XmlNode& child : children_)
         {
-            if (child.tag_ == kind)
+            if (child.kind_ == kind)
             {
                 child.write(out);
             }
@@ -181,14 +194,14 @@ std::size_t XmlNode::textSize() const
     {
         size += 1 + name.size() + 2 + escapedSize(value) + 1; // name="value"
     }
-    if (tag_ == "Property")
+    if (kind_ == 0)
     {
         return size + 2; // />
     }
     size += 1; // >
     for (const XmlNode& child : children_)
     {
-        if (isWritten(child.tag_))
+        if (child.kind_ != NOT_WRITTEN)
         {
             size += child.textSize();
         }
@@ -244,17 +257,18 @@ std::string valueSize(const std::string& type, const std::string& value)
 XmlNode attributeProperty(const std::string& key, const std::string& displayName, const std::string& type,
                           const std::string& value, const std::string& description)
 {
+    // Set in name order: each one is appended.
     XmlNode property("Property");
-    property.set("category", "attribute")
-        .set("displayName", displayName)
-        .set("name", key)
-        .set("size", valueSize(type, value))
-        .set("type", type)
-        .set("value", value);
+    property.set("category", "attribute");
     if (!description.empty())
     {
         property.set("description", description);
     }
+    property.set("displayName", displayName)
+        .set("name", key)
+        .set("size", valueSize(type, value))
+        .set("type", type)
+        .set("value", value);
     return property;
 }
 

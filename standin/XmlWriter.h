@@ -17,7 +17,7 @@ std::string escapeXml(const std::string& text);
 class XmlNode
 {
 public:
-    explicit XmlNode(std::string tag) : tag_(std::move(tag)) {}
+    explicit XmlNode(std::string tag);
 
     XmlNode& set(const std::string& name, std::string value);
     XmlNode& add(XmlNode child);
@@ -31,6 +31,7 @@ public:
 
 private:
     std::string tag_;
+    int kind_; // 0 Property, 1 List, 2 Object (written in this order), 3 any other (not written)
     std::vector<std::pair<std::string, std::string>> attributes_; // in name order
     std::vector<XmlNode> children_;
 };
