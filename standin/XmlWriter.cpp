@@ -3,6 +3,7 @@
 #include "standin/Statuses.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace zemta::standin
 {
@@ -107,6 +108,16 @@ int kindOf(const std::string& tag)
     return NOT_WRITTEN;
 }
 
+// Appends one attribute: a blank, its name and its escaped value in double quotes.
+void appendAttribute(std::string& out, const char* name, const std::string& value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendEscaped(out, value);
+    out += '"';
+}
+
 const char* const DECLARATION = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 } // namespace
 
@@ -120,24 +131,35 @@ std::string escapeXml(const std::string& text)
 
 XmlNode::XmlNode(std::string tag) : tag_(std::move(tag)), kind_(kindOf(tag_)) {}
 
-XmlNode& XmlNode::set(const std::string& name, std::string value)
+XmlNode XmlNode::written(std::string tag, std::string text)
 {
+    XmlNode node(std::move(tag));
+    node.text_ = std::move(text);
+    return node;
+}
+
+XmlNode& XmlNode::set(const char* name, std::string value)
+{
+    if (!text_.empty())
+    {
+        throw std::logic_error("an element written already takes no attribute");
+    }
     // Kept in name order; an element holds a handful of attributes, mostly set in that order.
     if (attributes_.empty())
     {
-        attributes_.reserve(8);
+        attributes_.reserve(kind_ == 0 ? 7 : 3);
     }
-    if (attributes_.empty() || attributes_.back().first < name)
+    if (attributes_.empty() || std::strcmp(attributes_.back().first, name) < 0)
     {
         attributes_.emplace_back(name, std::move(value));
         return *this;
     }
     auto at = attributes_.begin();
-    while (at != attributes_.end() && at->first < name)
+    while (at != attributes_.end() && std::strcmp(at->first, name) < 0)
     {
         ++at;
     }
-    if (at != attributes_.end() && at->first == name)
+    if (at != attributes_.end() && std::strcmp(at->first, name) == 0)
     {
         at->second = std::move(value);
     }
@@ -156,15 +178,16 @@ XmlNode& XmlNode::add(XmlNode child)
 
 void XmlNode::write(std::string& out) const
 {
+    if (!text_.empty())
+    {
+        out += text_;
+        return;
+    }
     out += '<';
     out += tag_;
     for (const auto& [name, value] : attributes_)
     {
-        out += ' ';
-        out += name;
-        out += "=\"";
-        appendEscaped(out, value);
-        out += '"';
+        appendAttribute(out, name, value);
     }
     if (kind_ == 0)
     {
@@ -189,10 +212,14 @@ void XmlNode::write(std::string& out) const
 
 std::size_t XmlNode::textSize() const
 {
+    if (!text_.empty())
+    {
+        return text_.size();
+    }
     std::size_t size = 1 + tag_.size(); // <tag
     for (const auto& [name, value] : attributes_)
     {
-        size += 1 + name.size() + 2 + escapedSize(value) + 1; // name="value"
+        size += 1 + std::strlen(name) + 2 + escapedSize(value) + 1; // name="value"
     }
     if (kind_ == 0)
     {
@@ -257,19 +284,27 @@ std::string valueSize(const std::string& type, const std::string& value)
 XmlNode attributeProperty(const std::string& key, const std::string& displayName, const std::string& type,
                           const std::string& value, const std::string& description)
 {
-    // Set in name order: each one is appended.
-    XmlNode property("Property");
-    property.set("category", "attribute");
+    // A leaf with a fixed set of attributes: written at once, in name order.
+    std::string text;
+    text.reserve(96 + key.size() + displayName.size() + type.size() + value.size() + description.size());
+    text += "<Property category=\"attribute\"";
     if (!description.empty())
     {
-        property.set("description", description);
+        text += " description=\"";
+        appendEscaped(text, description);
     }
-    property.set("displayName", displayName)
-        .set("name", key)
-        .set("size", valueSize(type, value))
-        .set("type", type)
-        .set("value", value);
-    return property;
+    text += description.empty() ? " displayName=\"" : "\" displayName=\"";
+    appendEscaped(text, displayName);
+    text += "\" name=\"";
+    appendEscaped(text, key);
+    text += "\" size=\"";
+    text += valueSize(type, value);
+    text += "\" type=\"";
+    appendEscaped(text, type);
+    text += "\" value=\"";
+    appendEscaped(text, value);
+    text += "\"/>";
+    return XmlNode::written("Property", std::move(text));
 }
 
 XmlNode statusObject(const std::string& category, const std::string& code, const std::string& message)

@@ -18,8 +18,11 @@ class XmlNode
 {
 public:
     explicit XmlNode(std::string tag);
+    // A childless element whose text is already written; it takes no further attributes.
+    static XmlNode written(std::string tag, std::string text);
 
-    XmlNode& set(const std::string& name, std::string value);
+    // name is a string literal: the node keeps the pointer.
+    XmlNode& set(const char* name, std::string value);
     XmlNode& add(XmlNode child);
     const std::string& tag() const { return tag_; }
     std::vector<XmlNode>& children() { return children_; }
@@ -32,7 +35,8 @@ public:
 private:
     std::string tag_;
     int kind_; // 0 Property, 1 List, 2 Object (written in this order), 3 any other (not written)
-    std::vector<std::pair<std::string, std::string>> attributes_; // in name order
+    std::string text_; // the whole text of a written element, else empty
+    std::vector<std::pair<const char*, std::string>> attributes_; // in name order
     std::vector<XmlNode> children_;
 };
 
