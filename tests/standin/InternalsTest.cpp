@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace zemta::standin;
 
@@ -38,6 +39,23 @@ TEST(StandinXml, TextSizeIsTheWrittenLength)
     EXPECT_EQ(written.find("not written"), std::string::npos);
     EXPECT_NE(written.find(std::string("value=\"a\0&amp;b\0\"", 15)), std::string::npos);
     EXPECT_EQ(toDocument(root), "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + written);
+}
+
+TEST(StandinXml, AttributePropertiesAreWrittenInNameOrder)
+{
+    XmlNode root("Object");
+    root.add(attributeProperty("Temperature", "Temp & \"more\"", "sint32", "36", "Celsius"));
+    root.add(attributeProperty("Model", "Model", "string", "a<b"));
+    std::string written;
+    root.write(written);
+    EXPECT_EQ(written, "<Object><Property category=\"attribute\" description=\"Celsius\" "
+                       "displayName=\"Temp &amp; &quot;more&quot;\" name=\"Temperature\" size=\"4\" "
+                       "type=\"sint32\" value=\"36\"/><Property category=\"attribute\" displayName=\"Model\" "
+                       "name=\"Model\" size=\"4\" type=\"string\" value=\"a&lt;b\"/></Object>");
+    EXPECT_EQ(root.textSize(), written.size());
+    // A property written at once takes no further attribute.
+    XmlNode property = attributeProperty("Model", "Model", "string", "x");
+    EXPECT_THROW(property.set("name", "other"), std::logic_error);
 }
 
 TEST(StandinXml, ValueSizesFollowTheTypes)
