@@ -75,20 +75,14 @@ def standin_nanoseconds(path):
     return total
 
 
-def measure(a, b, pairs, warmup, scratch, times_path=None):
+def measure(a, b, pairs, warmup, scratch):
     for _ in range(warmup):
         a.once()
         b.once()
-    if times_path:
-        standin_nanoseconds(times_path)
-    walls_a, walls_b, ratios, standin_a, standin_b = [], [], [], [], []
+    walls_a, walls_b, ratios = [], [], []
     for _ in range(pairs):
         wall_a = a.once()
-        if times_path:
-            standin_a.append(standin_nanoseconds(times_path) / 1e9)
         wall_b = b.once()
-        if times_path:
-            standin_b.append(standin_nanoseconds(times_path) / 1e9)
         walls_a.append(wall_a)
         walls_b.append(wall_b)
         ratios.append(wall_a / wall_b)
@@ -99,9 +93,21 @@ def measure(a, b, pairs, warmup, scratch, times_path=None):
         "ratio": median(ratios),
         "peak_a": a.peak(scratch),
         "peak_b": b.peak(scratch),
-        "standin_a": median(standin_a) if standin_a else None,
-        "standin_b": median(standin_b) if standin_b else None,
     }
+
+
+def standin_share(command, times_path, runs):
+    """Median milliseconds the stand-in's entry points spent per run, and their median share of the
+    run's wall time, in runs of their own (the stand-in then writes a line per call)."""
+    timed = Command(command.label, command.argv, dict(command.env, ZEMTA_STANDIN_TIMES=times_path))
+    standin_nanoseconds(times_path)
+    spent, shares = [], []
+    for _ in range(runs):
+        wall = timed.once()
+        inside = standin_nanoseconds(times_path) / 1e9
+        spent.append(inside)
+        shares.append(inside / wall)
+    return statistics.median(spent) * 1000, statistics.median(shares) * 100
 
 
 def hex_text_of_answer(answer_path, hex_path):
@@ -141,8 +147,8 @@ def main():
           f"median of {pairs} pairs, A and B in turn")
     checks = []  # (what, value, target, lower is better)
 
-    def row(title, a, b, target, warmup=3, times_path=None, count=pairs):
-        result = measure(a, b, count, warmup, scratch, times_path)
+    def row(title, a, b, target, warmup=3, count=pairs):
+        result = measure(a, b, count, warmup, scratch)
         print(f"\n{title}")
         print(f"  A {a.label:<44} {result['a'] * 1000:10.2f} ms {result['peak_a']:9d} KiB")
         print(f"  B {b.label:<44} {result['b'] * 1000:10.2f} ms {result['peak_b']:9d} KiB")
@@ -159,17 +165,13 @@ def main():
 
     times_path = os.path.join(scratch, "standin-times.txt")
     show_all = [zemta, "show", "-all", "-orvexssd"]
-    many = row("show -all -orvexssd, 64 drives against 2 drives",
-               Command("show -all, 64 drives", show_all,
-                       {"ZEMTA_STANDIN_DRIVES": "64", "ZEMTA_STANDIN_TIMES": times_path}),
-               Command("show -all, 2 drives", show_all,
-                       {"ZEMTA_STANDIN_DRIVES": "2", "ZEMTA_STANDIN_TIMES": times_path}),
-               6.0, times_path=times_path)
-    print(f"  the stand-in's own work (its SendXMLMessage and ReceiveXMLMessage): "
-          f"{many['standin_a'] * 1000:.2f} ms of the 64-drive time "
-          f"({100 * many['standin_a'] / many['a']:.0f}%), "
-          f"{many['standin_b'] * 1000:.2f} ms of the 2-drive time "
-          f"({100 * many['standin_b'] / many['b']:.0f}%)")
+    many_drives = Command("show -all, 64 drives", show_all, {"ZEMTA_STANDIN_DRIVES": "64"})
+    two_drives = Command("show -all, 2 drives", show_all, {"ZEMTA_STANDIN_DRIVES": "2"})
+    row("show -all -orvexssd, 64 drives against 2 drives", many_drives, two_drives, 6.0)
+    for command in (many_drives, two_drives):
+        spent, share = standin_share(command, times_path, pairs)
+        print(f"  the stand-in's own work in {command.label} (its SendXMLMessage and ReceiveXMLMessage): "
+              f"{spent:.2f} ms, {share:.0f}% of the run")
 
     # The dump: the stand-in serves one drive's log of LOG_SIZE bytes as hexadecimal text.
     dump_env = {"ZEMTA_STANDIN_LOG_SIZE": str(LOG_SIZE)}
