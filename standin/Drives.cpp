@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <unordered_map>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace zemta::standin
 {
@@ -468,7 +468,8 @@ bool allDigits(const std::string& text)
 
 const PropertyDefinition* findDefinition(const std::string& key)
 {
-    static const std::unordered_map<std::string, const PropertyDefinition*> byKey = [] {
+    static const std::unordered_map<std::string, const PropertyDefinition*> byKey = []
+    {
         std::unordered_map<std::string, const PropertyDefinition*> index;
         for (const PropertyDefinition& known : DEFINITIONS)
         {
@@ -534,7 +535,8 @@ State loadState(const std::string& path)
         }
         std::string index = line.substr(0, dot);
         std::string key = line.substr(dot + 1, equals - dot - 1);
-        if (index.size() > 3 || !allDigits(index) || std::stoi(index) >= MAX_DRIVE_COUNT || !isPersistentKey(key))
+        if (index.size() > 3 || !allDigits(index) || std::stoi(index) >= MAX_DRIVE_COUNT ||
+            !isPersistentKey(key))
         {
             continue;
         }

@@ -137,7 +137,8 @@ public:
         try
         {
             appendLine(path_, std::string(entryPoint_) + " " +
-                                  std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()));
+                                  std::to_string(
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()));
         }
         catch (...)
         {

@@ -765,7 +765,8 @@ std::string logBytes(const std::string& serialNumber, const std::string& job, st
         seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     }
     // The two digits of every byte value, side by side.
-    static const std::array<char, 512> PAIRS = [] {
+    static const std::array<char, 512> PAIRS = []
+    {
         const char DIGITS[] = "0123456789ABCDEF";
         std::array<char, 512> pairs{};
         for (unsigned byte = 0; byte < 256; ++byte)

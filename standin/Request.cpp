@@ -81,7 +81,8 @@ void readXml(const std::string& text, ptree& document)
     rapidxml::xml_document<char> parsed;
     parsed.parse<rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace |
                  rapidxml::parse_comment_nodes>(buffer.data());
-    for (rapidxml::xml_node<char>* child = parsed.first_node(); child != nullptr; child = child->next_sibling())
+    for (rapidxml::xml_node<char>* child = parsed.first_node(); child != nullptr;
+         child = child->next_sibling())
     {
         boost::property_tree::xml_parser::read_xml_node(child, document,
                                                         boost::property_tree::xml_parser::trim_whitespace);

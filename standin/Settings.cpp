@@ -50,7 +50,8 @@ std::string environment(const char* name)
 // Decimal digits only, at most maxDigits of them.
 bool isNumber(const std::string& text, std::size_t maxDigits)
 {
-    return !text.empty() && text.size() <= maxDigits && text.find_first_not_of("0123456789") == std::string::npos;
+    return !text.empty() && text.size() <= maxDigits &&
+           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 } // namespace

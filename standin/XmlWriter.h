@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zemta::standin
@@ -34,7 +34,7 @@ public:
 
 private:
     std::string tag_;
-    int kind_; // 0 Property, 1 List, 2 Object (written in this order), 3 any other (not written)
+    int kind_;         // 0 Property, 1 List, 2 Object (written in this order), 3 any other (not written)
     std::string text_; // the whole text of a written element, else empty
     std::vector<std::pair<const char*, std::string>> attributes_; // in name order
     std::vector<XmlNode> children_;

@@ -115,15 +115,14 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
     return nullptr;
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request,
-                                                        AnswerPtr& answer)
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request, AnswerPtr& answer)
 {
     qvk::core::Status status;
     return sendRequest(request, answer, status);
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request,
-                                                        AnswerPtr& answer, qvk::core::Status& status)
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request, AnswerPtr& answer,
+                                                        qvk::core::Status& status)
 {
     qvk::core::Attribute products("SupportedProducts", "Supported Products",
                                   qvk::core::types::vectorOfStrings());

@@ -98,7 +98,8 @@ public:
     static ResultPtr checkOutputStatuses(const std::string& answer);
     static ResultPtr checkOutputStatuses(const qvk::core::xml::XmlElement& answer);
     static ObjectResultPtr writeOutputToFile(const std::string& answer, std::string& destination);
-    static ObjectResultPtr writeOutputToFile(const qvk::core::xml::XmlElement& answer, std::string& destination);
+    static ObjectResultPtr writeOutputToFile(const qvk::core::xml::XmlElement& answer,
+                                             std::string& destination);
 
     // Show and set handlers.
     ResultPtr showProperties(const std::string& jobName, const cli::framework::ParsedCommand& parsed);

@@ -6,9 +6,9 @@
 #include "tool/VersionFeature.h"
 
 #include <cstdint>
-#include <malloc.h>
 #include <exception>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 

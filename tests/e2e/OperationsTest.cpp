@@ -355,11 +355,12 @@ TEST_F(Operations, ALargeLogIsWrittenExactly)
     boost::filesystem::create_directories(folder);
     const std::string answerPath = temp + "/answer.xml";
     const std::size_t size = 3 * 1024 * 1024 + 1;
-    RunResult result = runIn(folder, {"dump", "-destination", "big.bin", "-orvexssd", "0", "-eventlog"},
-                             {{"ZEMTA_STANDIN_LOG_SIZE", std::to_string(size)},
-                              {"ZEMTA_STANDIN_ANSWER", answerPath}});
+    RunResult result =
+        runIn(folder, {"dump", "-destination", "big.bin", "-orvexssd", "0", "-eventlog"},
+              {{"ZEMTA_STANDIN_LOG_SIZE", std::to_string(size)}, {"ZEMTA_STANDIN_ANSWER", answerPath}});
     ASSERT_EQ(result.exitCode, 0) << result.out;
-    EXPECT_EQ(result.out, "\neventlog_" + NVME_SERIAL + " : Successfully written eventlog data to big.bin\n\n");
+    EXPECT_EQ(result.out,
+              "\neventlog_" + NVME_SERIAL + " : Successfully written eventlog data to big.bin\n\n");
 
     const std::string answer = readText(answerPath);
     const std::string marker = "category=\"payload\" name=\"payload\" value=\"";

@@ -205,7 +205,8 @@ TEST_F(Show, ManyDrivesAsJson)
 
 TEST_F(Show, EveryPropertyOfTheMostDrives)
 {
-    RunResult result = run({"show", "-all", "-output", "json", "-orvexssd"}, {{"ZEMTA_STANDIN_DRIVES", "128"}});
+    RunResult result =
+        run({"show", "-all", "-output", "json", "-orvexssd"}, {{"ZEMTA_STANDIN_DRIVES", "128"}});
     ASSERT_EQ(result.exitCode, 0) << result.out.substr(0, 200);
     nlohmann::json parsed = nlohmann::json::parse(result.out);
     ASSERT_EQ(parsed.size(), 128u);

@@ -88,7 +88,8 @@ TEST(StandinState, StateFileKeepsOnlyKnownSettings)
     EXPECT_EQ(loadState(path), state);
 
     std::FILE* file = std::fopen(path.c_str(), "a");
-    std::fputs("0.ModelNumber=FAKE\n0.MaximumLBA=abc\n128.PhySpeed=1.5\n1000.PhySpeed=1.5\nno equals\n", file);
+    std::fputs("0.ModelNumber=FAKE\n0.MaximumLBA=abc\n128.PhySpeed=1.5\n1000.PhySpeed=1.5\nno equals\n",
+               file);
     std::fputs("127.PhySpeed=1.5\n", file);
     std::fclose(file);
     state[127]["PhySpeed"] = "1.5"; // the last of the 128 drives

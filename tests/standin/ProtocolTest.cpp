@@ -121,8 +121,9 @@ TEST_F(StandinProtocol, RecordsTheLastAnswerAndTheTimeOfEachExchange)
         entryPoints.push_back(name);
         EXPECT_EQ(nanoseconds.find_first_not_of("0123456789"), std::string::npos) << nanoseconds;
     }
-    EXPECT_EQ(entryPoints, (std::vector<std::string>{"SendXMLMessage", "ReceiveXMLMessage", "ReceiveXMLMessage",
-                                                     "SendXMLMessage", "ReceiveXMLMessage", "ReceiveXMLMessage"}));
+    EXPECT_EQ(entryPoints,
+              (std::vector<std::string>{"SendXMLMessage", "ReceiveXMLMessage", "ReceiveXMLMessage",
+                                        "SendXMLMessage", "ReceiveXMLMessage", "ReceiveXMLMessage"}));
 }
 
 TEST_F(StandinProtocol, LoggerTakesAFileInAnExistingFolderOnly)

@@ -155,7 +155,7 @@ TEST_F(StandinShow, DriveCountComesFromTheEnvironment)
     auto all = groups(most);
     ASSERT_EQ(all.size(), 128u);
     const std::pair<std::size_t, const char*> PATHS[] = {
-        {51, "/dev/sdz"}, {53, "/dev/sdaa"}, {55, "/dev/sdab"}, {103, "/dev/sdaz"},
+        {51, "/dev/sdz"},   {53, "/dev/sdaa"},      {55, "/dev/sdab"},  {103, "/dev/sdaz"},
         {105, "/dev/sdba"}, {126, "/dev/nvme63n1"}, {127, "/dev/sdbl"},
     };
     for (const auto& [index, path] : PATHS)

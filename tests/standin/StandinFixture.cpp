@@ -211,9 +211,9 @@ void StandinTest::TearDown()
     {
         library_.unload();
     }
-    for (const char* name : {"ZEMTA_STANDIN_STATE", "ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES",
-                             "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS", "ZEMTA_STANDIN_ANSWER",
-                             "ZEMTA_STANDIN_TIMES", "ZEMTA_STANDIN_LOG_SIZE"})
+    for (const char* name :
+         {"ZEMTA_STANDIN_STATE", "ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES", "ZEMTA_STANDIN_RECORD",
+          "ZEMTA_STANDIN_CALLS", "ZEMTA_STANDIN_ANSWER", "ZEMTA_STANDIN_TIMES", "ZEMTA_STANDIN_LOG_SIZE"})
     {
         unsetenv(name);
     }

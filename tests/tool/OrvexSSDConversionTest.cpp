@@ -144,9 +144,10 @@ TEST(AnswerConversion, TheParsedAnswerConvertsAsItsText)
     auto result = OrvexSSDFeature::convertResponse(*tree);
     EXPECT_EQ(flatten(*result), flatten(*OrvexSSDFeature::convertResponse(answer)));
     EXPECT_EQ(flatten(*result), "[Drive K]\n  Model=M\n");
-    EXPECT_EQ(qvk::core::xml::toXmlString(*tree),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object><Object category=\"output\">"
-              "<Object key=\"K\" name=\"Drive\"><Property name=\"Model\" value=\"M\"/></Object></Object></Object>");
+    EXPECT_EQ(
+        qvk::core::xml::toXmlString(*tree),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object><Object category=\"output\">"
+        "<Object key=\"K\" name=\"Drive\"><Property name=\"Model\" value=\"M\"/></Object></Object></Object>");
 }
 
 TEST(AnswerConversion, WithoutAnOutputObjectTheResultIsEmpty)

@@ -291,7 +291,8 @@ boost::property_tree::ptree readTree(const std::string& text, std::string* relea
     {
         std::string().swap(*release);
     }
-    for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr; child = child->next_sibling())
+    for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr;
+         child = child->next_sibling())
     {
         boost::property_tree::xml_parser::read_xml_node(child, tree,
                                                         boost::property_tree::xml_parser::trim_whitespace);
