@@ -168,8 +168,6 @@ template <class Group> void fileGroupChildren(boost::property_tree::ptree& node,
     for (auto& child : node)
     {
         auto element = XmlConverter::toElement(std::move(child.second), child.first);
-        // The parsed subtree is freed as soon as its element holds the data.
-        child.second.clear();
         if (!element)
         {
             continue;
@@ -300,7 +298,8 @@ boost::property_tree::ptree readTree(const std::string& text, std::string* relea
     return tree;
 }
 
-// The tree of the text; throws what the parser or the conversion throws.
+// The tree of the text; throws what the parser or the conversion throws. The parsed tree is
+// freed as soon as the element tree holds its data.
 std::unique_ptr<xml::XmlElement> parseText(const std::string& text, std::string* release)
 {
     if (XmlConverter::nestingDepth(text) > XmlConverter::maxNestingDepth)
@@ -401,7 +400,6 @@ void XmlConverter::readChildren(boost::property_tree::ptree&& node, xml::XmlList
     for (auto& child : node)
     {
         auto element = toElement(std::move(child.second), child.first);
-        child.second.clear();
         if (element && element->name == xml::XmlObject::_type)
         {
             list.children.push_back(std::move(element));
