@@ -8,6 +8,7 @@
 #include "qvk/core/xml/XmlMessage.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDConstants.h"
 
 #include <limits>
@@ -213,7 +214,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
             }
             else if (qvk::core::strings::equals(propertyName, "Code", true) && value != "0")
             {
-                result->setErrorCode(3);
+                result->setErrorCode(exit_codes::INTERFACE_ERROR);
             }
             continue;
         }
@@ -249,7 +250,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
         }
 
         auto nested = convertOutputObject(*child);
-        if (nested->getErrorCode() != 0)
+        if (nested->getErrorCode() != exit_codes::SUCCESS)
         {
             result->setErrorCode(nested->getErrorCode());
         }
@@ -300,9 +301,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const xml::XmlEl
     }
     if (message.empty())
     {
-        return errorResult(3, "Category = " + category + " Code = " + code);
+        return errorResult(exit_codes::INTERFACE_ERROR, "Category = " + category + " Code = " + code);
     }
-    return errorResult(3, message);
+    return errorResult(exit_codes::INTERFACE_ERROR, message);
 }
 
 namespace
@@ -323,39 +324,43 @@ OrvexSSDFeature::ResultPtr writePayload(const xml::XmlObject& drive, const std::
     }
     if (payload == nullptr)
     {
-        return OrvexSSDFeature::errorResult(2, "No Payload data found");
+        return OrvexSSDFeature::errorResult(exit_codes::NO_ANSWER, "No Payload data found");
     }
 
     const std::string failed = "Failed to write " + logName + " data to " + destination;
     if (written.count(destination) != 0)
     {
-        return OrvexSSDFeature::errorResult(
-            5, failed + ": an earlier entry of this dump was written to that file");
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN,
+                                            failed +
+                                                ": an earlier entry of this dump was written to that file");
     }
     // Checked and decoded before any file is touched, so a refused payload leaves an existing file as it was.
     const std::string& hex = attributeValue(*payload, xmltags::Value);
     if (hex.empty())
     {
-        return OrvexSSDFeature::errorResult(5, failed);
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN, failed);
     }
     if (hex.size() % 2 != 0 || hex.size() / 2 > std::numeric_limits<std::uint32_t>::max())
     {
-        return OrvexSSDFeature::errorResult(
-            5, failed + ": the payload is not an even number of hexadecimal digits");
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN,
+                                            failed +
+                                                ": the payload is not an even number of hexadecimal digits");
     }
     qvk::core::Payload bytes(static_cast<std::uint32_t>(hex.size() / 2));
     if (bytes.getData() == nullptr)
     {
-        return OrvexSSDFeature::errorResult(5, failed + ": not enough memory for the payload");
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN,
+                                            failed + ": not enough memory for the payload");
     }
     if (!qvk::core::strings::hexToBytes(hex.data(), bytes.getSize(), bytes.getData()))
     {
-        return OrvexSSDFeature::errorResult(
-            5, failed + ": the payload is not an even number of hexadecimal digits");
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN,
+                                            failed +
+                                                ": the payload is not an even number of hexadecimal digits");
     }
     if (!qvk::core::files::writeFile(destination, bytes, false))
     {
-        return OrvexSSDFeature::errorResult(5, failed);
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN, failed);
     }
     written.insert(destination);
     return std::make_unique<cli::framework::SimpleResult>("Successfully written " + logName + " data to " +
@@ -416,8 +421,9 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::X
         qvk::core::Status driveStatus;
         if (nameRefused)
         {
-            outcome = OrvexSSDFeature::errorResult(5, "Failed to write " + logName +
-                                                          " data: the answer gives no usable file name");
+            outcome = OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN,
+                                                   "Failed to write " + logName +
+                                                       " data: the answer gives no usable file name");
         }
         else
         {

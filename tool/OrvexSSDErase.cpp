@@ -10,6 +10,7 @@
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
+#include "tool/ExitCodes.h"
 #include "tool/MessagePrompt.h"
 #include "tool/OrvexSSDTargets.h"
 
@@ -96,8 +97,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseT
         if (!isNamespaceNumber(namespaceTarget->second))
         {
             return OrvexSSDFeature::errorResult(
-                8, "Invalid value for -namespace target. The value must be a valid namespace ID or "
-                   "0xFFFFFFFF.");
+                exit_codes::INVALID_VALUE,
+                "Invalid value for -namespace target. The value must be a valid namespace ID or "
+                "0xFFFFFFFF.");
         }
         qvki::addPropertyValue(*request, format::properties::NamespaceId(), namespaceTarget->second);
     }
@@ -158,7 +160,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& a
         if (!qvk::core::strings::isDigits(controllerTarget->second))
         {
             return OrvexSSDFeature::errorResult(
-                8, "Invalid value for -nvmecontroller target. The value must be an integer.");
+                exit_codes::INVALID_VALUE,
+                "Invalid value for -nvmecontroller target. The value must be an integer.");
         }
         qvki::addPropertyValue(*request, namespaces::properties::NVMeControllerID(),
                                controllerTarget->second);

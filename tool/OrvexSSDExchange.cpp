@@ -7,6 +7,7 @@
 #include "qvk/features/FirmwareUpdateProperties.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDConstants.h"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ const std::size_t MAX_SERIAL_NUMBER_LENGTH = 60;
 OrvexSSDFeature::ResultPtr receiveError(std::int32_t lastCode)
 {
     return OrvexSSDFeature::errorResult(
-        2, "QVK Interface failure receiving XML Response. QVK Interface error code = " +
-               std::to_string(lastCode));
+        exit_codes::NO_ANSWER, "QVK Interface failure receiving XML Response. QVK Interface error code = " +
+                                   std::to_string(lastCode));
 }
 } // namespace
 
@@ -55,7 +56,8 @@ OrvexSSDFeature::addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
         qvk::core::Attribute check(definition);
         if (check.setValueFromString(given->second).getCode() != 0)
         {
-            return errorResult(8, "Invalid " + definition.getName() + " given " + given->second);
+            return errorResult(exit_codes::INVALID_VALUE,
+                               "Invalid " + definition.getName() + " given " + given->second);
         }
         qvk::interfaces::qvki::addPropertyValue(request, definition, given->second);
     }
@@ -71,13 +73,13 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
     {
         if (target.required)
         {
-            return OrvexSSDFeature::errorResult(8, "-orvexssd target not found.");
+            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "-orvexssd target not found.");
         }
         return nullptr;
     }
     if (entry->second.empty() && target.valueRequired)
     {
-        return OrvexSSDFeature::errorResult(8, "Must specify an orvex ssd index.");
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Must specify an orvex ssd index.");
     }
 
     identifier = entry->second;
@@ -92,7 +94,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
     {
         if (identifier.size() > MAX_INDEX_DIGITS)
         {
-            return OrvexSSDFeature::errorResult(8, "Index Out of Range.");
+            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Index Out of Range.");
         }
         return nullptr;
     }
@@ -105,12 +107,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
         {
             return nullptr;
         }
-        return OrvexSSDFeature::errorResult(8, "Invalid Physical Drive Path");
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Invalid Physical Drive Path");
     }
 
     if (identifier.size() > MAX_SERIAL_NUMBER_LENGTH)
     {
-        return OrvexSSDFeature::errorResult(8, "Invalid orvexssd target");
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Invalid orvexssd target");
     }
     return nullptr;
 }
@@ -140,7 +142,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObjec
     const std::string text = qvk::core::strings::toString(request);
     if (sendFunction == nullptr)
     {
-        return OrvexSSDFeature::errorResult(1, "QVK Interface not loaded");
+        return OrvexSSDFeature::errorResult(exit_codes::LIBRARY_OR_FRAMEWORK_FAULT,
+                                            "QVK Interface not loaded");
     }
 
     std::uint64_t jobHandle = 0;
@@ -153,7 +156,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
 {
     if (receiveFunction == nullptr)
     {
-        return OrvexSSDFeature::errorResult(1, "QVK Interface not loaded");
+        return OrvexSSDFeature::errorResult(exit_codes::LIBRARY_OR_FRAMEWORK_FAULT,
+                                            "QVK Interface not loaded");
     }
 
     const std::int32_t bufferTooSmall = qvk::interfaces::qvki::statuses::invalidBufferSize().getCode();
@@ -195,7 +199,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
     if (!root)
     {
         return OrvexSSDFeature::errorResult(
-            10, "QVK Interface failure receiving XML Response. No valid data received.");
+            exit_codes::INVALID_ANSWER,
+            "QVK Interface failure receiving XML Response. No valid data received.");
     }
     if (ResultPtr failure = checkResponseStatus(*root, status))
     {
@@ -249,9 +254,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkResponseStatus(const qvk::core:
     {
         if (message.empty())
         {
-            return OrvexSSDFeature::errorResult(3, "Category = " + categoryText + " Code = " + codeText);
+            return OrvexSSDFeature::errorResult(exit_codes::INTERFACE_ERROR,
+                                                "Category = " + categoryText + " Code = " + codeText);
         }
-        return OrvexSSDFeature::errorResult(3, message);
+        return OrvexSSDFeature::errorResult(exit_codes::INTERFACE_ERROR, message);
     }
     return nullptr;
 }

@@ -25,6 +25,7 @@
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDCommands.h"
 #include "tool/OrvexSSDConstants.h"
 #include "tool/SystemConfig.h"
@@ -247,20 +248,23 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::loadInterface()
     }
     if (!connection)
     {
-        return OrvexSSDFeature::errorResult(1, "Failed to find valid library: " + INTERFACE_LIBRARY_NAME);
+        return OrvexSSDFeature::errorResult(exit_codes::LIBRARY_OR_FRAMEWORK_FAULT,
+                                            "Failed to find valid library: " + INTERFACE_LIBRARY_NAME);
     }
 
     if (connection->open() != qvk::core::statuses::completedSuccessfully())
     {
         closeConnection();
-        return OrvexSSDFeature::errorResult(1, "Failed to open connection to QVK Interface.");
+        return OrvexSSDFeature::errorResult(exit_codes::LIBRARY_OR_FRAMEWORK_FAULT,
+                                            "Failed to open connection to QVK Interface.");
     }
 
     auto getVersion = lookUp<OrvexGetVerFunction>(*connection, ORVEX_INTERFACE_GET_VER);
     if (getVersion == nullptr || getVersion() != ORVEX_INTERFACE_VERSION)
     {
         closeConnection();
-        return OrvexSSDFeature::errorResult(1, "Invalid QVK Interface version.");
+        return OrvexSSDFeature::errorResult(exit_codes::LIBRARY_OR_FRAMEWORK_FAULT,
+                                            "Invalid QVK Interface version.");
     }
 
     auto load = lookUp<OrvexLoadFunction>(*connection, ORVEX_INTERFACE_LOAD);
@@ -272,7 +276,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::loadInterface()
     if (load == nullptr || sendFunction == nullptr || receiveFunction == nullptr)
     {
         closeConnection();
-        return OrvexSSDFeature::errorResult(1, "Failed to load QVK Interface functions.");
+        return OrvexSSDFeature::errorResult(exit_codes::LIBRARY_OR_FRAMEWORK_FAULT,
+                                            "Failed to load QVK Interface functions.");
     }
 
     load(1);
@@ -344,7 +349,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::enableInterfaceLogger()
     qvk::core::AttributeList settings;
     if (!readConfiguration(settings))
     {
-        return OrvexSSDFeature::errorResult(4,
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_CONFIGURATION,
                                             "Invalid or corrupted configuration file: " + configFilePath());
     }
     if (!qvk::core::strings::equals(
@@ -363,7 +368,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::enableInterfaceLogger()
         loggerFunction(logFile.c_str(), static_cast<std::uint32_t>(logFile.size()), 0, 1);
     if (code == qvk::interfaces::qvki::statuses::invalidInput().getCode())
     {
-        return OrvexSSDFeature::errorResult(4, "Invalid debug LogFile given: " + logFile);
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_CONFIGURATION,
+                                            "Invalid debug LogFile given: " + logFile);
     }
     return nullptr;
 }

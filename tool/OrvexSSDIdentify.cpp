@@ -10,6 +10,7 @@
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
+#include "tool/ExitCodes.h"
 #include "tool/MessagePrompt.h"
 #include "tool/OrvexSSDTargets.h"
 
@@ -68,7 +69,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         else
         {
             return OrvexSSDFeature::errorResult(
-                8, "Invalid value for -namespace target. The value must be a valid namespace ID.");
+                exit_codes::INVALID_VALUE,
+                "Invalid value for -namespace target. The value must be a valid namespace ID.");
         }
     }
     else if (parsed.targets.find(TARGET_NVMECONTROLLER_FLAG.name) != parsed.targets.end())
@@ -76,7 +78,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         if (namespaceGiven)
         {
             return OrvexSSDFeature::errorResult(
-                8, "Conflicting targets provided. Please specify -nvmecontroller or -namespace, not both.");
+                exit_codes::INVALID_VALUE,
+                "Conflicting targets provided. Please specify -nvmecontroller or -namespace, not both.");
         }
         addStructure(*request, structures::CONTROLLER_DATA, "0");
     }
@@ -99,7 +102,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         {
             // Sending a plain identify would show data the user did not ask for.
             return OrvexSSDFeature::errorResult(
-                8, "Invalid value for -namespace target. The value must be a valid namespace ID.");
+                exit_codes::INVALID_VALUE,
+                "Invalid value for -namespace target. The value must be a valid namespace ID.");
         }
     }
 
@@ -167,7 +171,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
     }
     if (!destination.empty() && identifier.empty())
     {
-        return OrvexSSDFeature::errorResult(8,
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
                                             "-destination can only be used when one -orvexssd is selected.");
     }
 
@@ -177,7 +181,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
         qvk::core::Attribute address(gpl::LogAddress());
         if (address.setValueFromString(logAddress->second).getCode() != 0)
         {
-            return OrvexSSDFeature::errorResult(8, "Invalid log address given " + logAddress->second);
+            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
+                                                "Invalid log address given " + logAddress->second);
         }
         qvki::addPropertyValue(*request, gpl::LogAddress(), logAddress->second);
 

@@ -10,6 +10,7 @@
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDConstants.h"
 #include "tool/OrvexSSDTargets.h"
 
@@ -87,11 +88,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     auto given = parsed.properties.find(key);
     if (given == parsed.properties.end())
     {
-        return OrvexSSDFeature::errorResult(7, "Property not found: " + key);
+        return OrvexSSDFeature::errorResult(exit_codes::PROPERTY_NOT_FOUND, "Property not found: " + key);
     }
     if (given->second.empty())
     {
-        return OrvexSSDFeature::errorResult(8, "Must specify a value for the given property: " + key);
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
+                                            "Must specify a value for the given property: " + key);
     }
 
     auto prompt = PROPERTY_PROMPTS.find(key);
@@ -115,7 +117,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     qvk::core::Attribute value(definition);
     if (value.setValueFromString(given->second).getCode() != 0)
     {
-        return OrvexSSDFeature::errorResult(8, "Invalid value given for " + key);
+        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Invalid value given for " + key);
     }
     qvki::addProperty(*request, value);
 

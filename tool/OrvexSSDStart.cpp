@@ -10,6 +10,7 @@
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDTargets.h"
 
 #include <cstdint>
@@ -102,7 +103,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
             else
             {
                 return OrvexSSDFeature::errorResult(
-                    8, "Invalid latency log given. Supported values are 'reads' and 'writes'.");
+                    exit_codes::INVALID_VALUE,
+                    "Invalid latency log given. Supported values are 'reads' and 'writes'.");
             }
         }
     }
@@ -115,9 +117,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
             if (!nvmeLogId(target->second, logId))
             {
                 return OrvexSSDFeature::errorResult(
-                    8, "Invalid NVMe log given. Supported values are 'ErrorInfo', 'SmartHealthInfo', "
-                       "'FirmwareSlotInfo', 'TemperatureStatistics', 'QueueMetrics', or not specified "
-                       "for all of them.");
+                    exit_codes::INVALID_VALUE,
+                    "Invalid NVMe log given. Supported values are 'ErrorInfo', 'SmartHealthInfo', "
+                    "'FirmwareSlotInfo', 'TemperatureStatistics', 'QueueMetrics', or not specified "
+                    "for all of them.");
             }
             qvki::addPropertyValue(*request, nvme_log::properties::LogId(), logId);
         }
@@ -137,8 +140,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
                 if (chosen == nullptr)
                 {
                     return OrvexSSDFeature::errorResult(
-                        8, "Invalid self test given. Supported values are 'short', 'extended', and "
-                           "'conveyance'. If nothing is specified, a short test will be ran.");
+                        exit_codes::INVALID_VALUE,
+                        "Invalid self test given. Supported values are 'short', 'extended', and "
+                        "'conveyance'. If nothing is specified, a short test will be ran.");
                 }
                 qvki::addPropertyValue(*request, testType, *chosen);
             }

@@ -8,6 +8,7 @@
 #include "qvk/interfaces/cli/cliframework/PropertyListResult.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDTargets.h"
 #include "tool/SystemConfig.h"
 
@@ -148,7 +149,8 @@ cli::framework::ResultBase* SystemFeature::setProperty(qvk::core::Attribute defi
     std::map<std::string, std::string>::const_iterator entry = parsed.properties.find(definition.getName());
     if (entry == parsed.properties.end())
     {
-        return new cli::framework::ErrorResult(7, "Could not find property for: " + definition.getName(), "");
+        return new cli::framework::ErrorResult(exit_codes::PROPERTY_NOT_FOUND,
+                                               "Could not find property for: " + definition.getName(), "");
     }
     const std::string& key = entry->first;
     const std::string& value = entry->second;
@@ -159,12 +161,13 @@ cli::framework::ResultBase* SystemFeature::setProperty(qvk::core::Attribute defi
         if (!isTrueOrFalse(value))
         {
             return new cli::framework::ErrorResult(
-                6, "Invalid value for " + key + " property. Supported values are 'true' and 'false'.", "");
+                exit_codes::INVALID_TRUE_FALSE,
+                "Invalid value for " + key + " property. Supported values are 'true' and 'false'.", "");
         }
     }
     else if (!qvk::core::strings::equals(key, getLogFileProperty().getName(), true))
     {
-        return new cli::framework::ErrorResult(7, "Invalid property", "");
+        return new cli::framework::ErrorResult(exit_codes::PROPERTY_NOT_FOUND, "Invalid property", "");
     }
 
     definition.setValue(value);
@@ -208,7 +211,7 @@ cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
 
     if (lock.state() == ConfigLock::State::Busy)
     {
-        return new cli::framework::ErrorResult(5,
+        return new cli::framework::ErrorResult(exit_codes::FILE_NOT_WRITTEN,
                                                "Failed to write ZEMTA configuration file. " +
                                                    getConfigFilePath() + " (another process kept it locked)",
                                                "");
@@ -216,7 +219,8 @@ cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
     if (!writeConfig(*config))
     {
         return new cli::framework::ErrorResult(
-            5, "Failed to write ZEMTA configuration file. " + getConfigFilePath(), "");
+            exit_codes::FILE_NOT_WRITTEN, "Failed to write ZEMTA configuration file. " + getConfigFilePath(),
+            "");
     }
     return new cli::framework::SimpleResult("Set " + property.getName() + " successful.");
 }

@@ -1,6 +1,7 @@
 // Program entry: one command line, one result on standard output, its code as the exit status.
 #include "qvk/interfaces/cli/cliframework/Framework.h"
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
+#include "tool/ExitCodes.h"
 #include "tool/OrvexSSDFeature.h"
 #include "tool/SystemFeature.h"
 #include "tool/VersionFeature.h"
@@ -37,7 +38,7 @@ int run(int argc, char* argv[])
 
     // The text is rendered while the framework still stands (help shows the program name);
     // it is printed only after the features and the Interface library are gone.
-    std::int32_t status = 0;
+    std::int32_t status = zemta::exit_codes::SUCCESS;
     std::string text;
     if (result != nullptr)
     {
@@ -82,5 +83,5 @@ int main(int argc, char* argv[])
     {
         std::cerr << "Unexpected failure." << std::endl;
     }
-    return 1;
+    return zemta::exit_codes::LIBRARY_OR_FRAMEWORK_FAULT;
 }

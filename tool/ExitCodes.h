@@ -1,0 +1,34 @@
+// The codes a result carries; the tool exits with its result's code.
+#pragma once
+
+#include <cstdint>
+
+namespace zemta
+{
+namespace exit_codes
+{
+// Success, help, version, a cancelled prompt, a dump whose answer arrived, or no result.
+constexpr std::int32_t SUCCESS = 0;
+// The Interface library not found, not loadable, of the wrong version, lacking functions or not
+// loaded; a fault of the framework or of the program itself.
+constexpr std::int32_t LIBRARY_OR_FRAMEWORK_FAULT = 1;
+// No answer could be received.
+constexpr std::int32_t NO_ANSWER = 2;
+// The Interface or a status object of its answer reported a failure; a command without a handler.
+constexpr std::int32_t INTERFACE_ERROR = 3;
+// An empty, unreadable or unparsable configuration file, or a rejected debug log file.
+constexpr std::int32_t INVALID_CONFIGURATION = 4;
+// A file was not written.
+constexpr std::int32_t FILE_NOT_WRITTEN = 5;
+// A value that is neither true nor false.
+constexpr std::int32_t INVALID_TRUE_FALSE = 6;
+// A property that is not given or does not exist.
+constexpr std::int32_t PROPERTY_NOT_FOUND = 7;
+// An invalid target or value.
+constexpr std::int32_t INVALID_VALUE = 8;
+// An answer that is not XML.
+constexpr std::int32_t INVALID_ANSWER = 10;
+// Any syntax error of the command line.
+constexpr std::int32_t SYNTAX_ERROR = 201;
+} // namespace exit_codes
+} // namespace zemta
