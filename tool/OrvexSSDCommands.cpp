@@ -18,6 +18,7 @@
 #include "qvk/features/WriteCacheProperties.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "tool/OrvexSSDTargets.h"
+#include "tool/PartFlags.h"
 
 #include <utility>
 
@@ -48,8 +49,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Supports SATA and NVMe devices.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::endurance_analyzer::properties::EnduranceAnalyzer().getName(), true,
-                            "'reset'", true, "");
+        command.addProperty(features::endurance_analyzer::properties::EnduranceAnalyzer().getName(),
+                            PART_REQUIRED, "'reset'", VALUE_REQUIRED, "");
         commands.push_back(std::move(command));
     }
     {
@@ -58,7 +59,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "power cycled after changing the configuration.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::phy_config::properties::PhyConfig().getName(), true, "0|1|2|3", true,
+        command.addProperty(features::phy_config::properties::PhyConfig().getName(), PART_REQUIRED, "0|1|2|3",
+                            VALUE_REQUIRED,
                             "0 = Default enterprise settings. 1 = Client settings. 2 = Alternate enterprise "
                             "settings. 3 = Server settings.");
         commands.push_back(std::move(command));
@@ -68,8 +70,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the SATA device's physical sector size.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::sct_feature_control::properties::PhysicalSectorSize().getName(), true,
-                            "512|4096", true, "Values are in byte units.");
+        command.addProperty(features::sct_feature_control::properties::PhysicalSectorSize().getName(),
+                            PART_REQUIRED, "512|4096", VALUE_REQUIRED, "Values are in byte units.");
         commands.push_back(std::move(command));
     }
     {
@@ -78,8 +80,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "0 will do an immediate test when set.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::sct_feature_control::properties::PLITestTimeInterval().getName(), true,
-                            "0-6", true,
+        command.addProperty(features::sct_feature_control::properties::PLITestTimeInterval().getName(),
+                            PART_REQUIRED, "0-6", VALUE_REQUIRED,
                             "0 = stop, no immediate test. 1 = stop. 2 = 60 min. 3 = 1440 min. 4 = 4320 min. "
                             "5 = 10080 min. 6 = 20160 min.");
         commands.push_back(std::move(command));
@@ -90,8 +92,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Set the device's Power Governor Mode. Supports SATA and NVMe devices.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::power_governor::properties::PowerGovernorMode().getName(), true,
-                            "0|1|2", true,
+        command.addProperty(features::power_governor::properties::PowerGovernorMode().getName(),
+                            PART_REQUIRED, "0|1|2", VALUE_REQUIRED,
                             "0 = SATA: Unconstrained, NVMe: High. 1 = SATA: Typical(7W), NVMe: Medium. 2 = "
                             "SATA: Low(5W), NVMe: Low.");
         commands.push_back(std::move(command));
@@ -102,7 +104,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::error_recovery_control::properties::ReadErrorRecoveryTimer().getName(),
-                            true, "value", true,
+                            PART_REQUIRED, "value", VALUE_REQUIRED,
                             "value must be a decimal integer literal. Supported values are 0-65535. Value is "
                             "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms).");
         commands.push_back(std::move(command));
@@ -112,8 +114,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Reset the NVMe device's CRC error count.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::nvme_features::properties::ResetCRCError().getName(), true, "true",
-                            true, "Must specify 'true' to reset the CRC error count.");
+        command.addProperty(features::nvme_features::properties::ResetCRCError().getName(), PART_REQUIRED,
+                            "true", VALUE_REQUIRED, "Must specify 'true' to reset the CRC error count.");
         commands.push_back(std::move(command));
     }
     {
@@ -121,8 +123,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the Aggregation Threshold.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::nvme_features::properties::AggregationThreshold().getName(), true,
-                            "value", true, "Max value = 255.");
+        command.addProperty(features::nvme_features::properties::AggregationThreshold().getName(),
+                            PART_REQUIRED, "value", VALUE_REQUIRED, "Max value = 255.");
         commands.push_back(std::move(command));
     }
     {
@@ -130,8 +132,9 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the Aggregation Time.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::nvme_features::properties::AggregationTime().getName(), true, "value",
-                            true, "value is specified in 100 microseconds increments. Max value = 255.");
+        command.addProperty(features::nvme_features::properties::AggregationTime().getName(), PART_REQUIRED,
+                            "value", VALUE_REQUIRED,
+                            "value is specified in 100 microseconds increments. Max value = 255.");
         commands.push_back(std::move(command));
     }
     {
@@ -142,8 +145,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "changing the configuration.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::phy_speed::properties::PhySpeed().getName(), true, "1.5|3|6", true,
-                            "Valid gigabits-per-second are: 1.5, 3, or 6");
+        command.addProperty(features::phy_speed::properties::PhySpeed().getName(), PART_REQUIRED, "1.5|3|6",
+                            VALUE_REQUIRED, "Valid gigabits-per-second are: 1.5, 3, or 6");
         commands.push_back(std::move(command));
     }
     {
@@ -152,8 +155,9 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Enable or disable the device's spread spectrum clocking (SSC) feature.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::spread_spectrum_clocking::properties::SSCEnabled().getName(), true,
-                            "'true'|'false'", true, "true = enable SSC. false = disable SSC.");
+        command.addProperty(features::spread_spectrum_clocking::properties::SSCEnabled().getName(),
+                            PART_REQUIRED, "'true'|'false'", VALUE_REQUIRED,
+                            "true = enable SSC. false = disable SSC.");
         commands.push_back(std::move(command));
     }
     {
@@ -162,7 +166,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::sct_feature_control::properties::TemperatureLoggingInterval().getName(),
-                            true, "time", true, "time is specified in minutes. Max time = 65535.");
+                            PART_REQUIRED, "time", VALUE_REQUIRED,
+                            "time is specified in minutes. Max time = 65535.");
         commands.push_back(std::move(command));
     }
     {
@@ -170,8 +175,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the NVMe device's temperature threshold.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::nvme_features::properties::TempThreshold().getName(), true, "value",
-                            true, "value is specified in Celsius. Max value = 80.");
+        command.addProperty(features::nvme_features::properties::TempThreshold().getName(), PART_REQUIRED,
+                            "value", VALUE_REQUIRED, "value is specified in Celsius. Max value = 80.");
         commands.push_back(std::move(command));
     }
     {
@@ -181,7 +186,7 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(features::error_recovery_control::properties::WriteErrorRecoveryTimer().getName(),
-                            true, "value", true,
+                            PART_REQUIRED, "value", VALUE_REQUIRED,
                             "value must be a decimal integer literal. Supported values are 0-65535. Value is "
                             "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms).");
         commands.push_back(std::move(command));
@@ -191,8 +196,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Set the SATA device's write cache state.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::write_cache::properties::WriteCacheState().getName(), true, "1|2|3",
-                            true,
+        command.addProperty(features::write_cache::properties::WriteCacheState().getName(), PART_REQUIRED,
+                            "1|2|3", VALUE_REQUIRED,
                             "1 = write cache state is determined by Set Features. 2 = write cache is "
                             "enabled. 3 = write cache is disabled.");
         commands.push_back(std::move(command));
@@ -206,8 +211,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(
-            features::max_address::properties::MaximumLBA().getName(), true, "numGB|1-100%|LBA|'native'",
-            true,
+            features::max_address::properties::MaximumLBA().getName(), PART_REQUIRED,
+            "numGB|1-100%|LBA|'native'", VALUE_REQUIRED,
             "The maximum LBA value can be set based on: number of gigabytes, percentage of capacity, and "
             "decimal LBA value. You can also set it back to the device's native max value.");
         commands.push_back(std::move(command));
@@ -280,7 +285,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(
-            features::nvme_features::properties::SMBusAddress().getName(), true, "address", true,
+            features::nvme_features::properties::SMBusAddress().getName(), PART_REQUIRED, "address",
+            VALUE_REQUIRED,
             "The address value can be between 1 and 255. A value of 255 disables the SM Bus ASIC access.");
         commands.push_back(std::move(command));
     }
@@ -289,8 +295,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Enable or disable the device's Latency Tracking feature.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::latency_tracking::properties::LatencyTrackingEnabled().getName(), true,
-                            "true|false", true,
+        command.addProperty(features::latency_tracking::properties::LatencyTrackingEnabled().getName(),
+                            PART_REQUIRED, "true|false", VALUE_REQUIRED,
                             "Set to true to enable latency tracking log. Otherwise, set to false.");
         commands.push_back(std::move(command));
     }
@@ -299,8 +305,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
                                             "Enable or disable the SATA device's DIPM.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::dipm::properties::DIPMEnabled().getName(), true, "'true' | 'false'",
-                            true, "true = enable DIPM. false = disable DIPM.");
+        command.addProperty(features::dipm::properties::DIPMEnabled().getName(), PART_REQUIRED,
+                            "'true' | 'false'", VALUE_REQUIRED, "true = enable DIPM. false = disable DIPM.");
         commands.push_back(std::move(command));
     }
     {
@@ -309,8 +315,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
             "Enable or disable the SATA device's Write Cache via set features.");
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::write_cache::properties::WriteCacheEnabled().getName(), true,
-                            "'true' | 'false'", true,
+        command.addProperty(features::write_cache::properties::WriteCacheEnabled().getName(), PART_REQUIRED,
+                            "'true' | 'false'", VALUE_REQUIRED,
                             "true = enable Write Cache. false = disable Write Cache.");
         commands.push_back(std::move(command));
     }
@@ -321,8 +327,8 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
         command.addProperty(
-            features::write_cache::properties::WriteCacheReorderingStateEnabled().getName(), true,
-            "'true'|'false'", true,
+            features::write_cache::properties::WriteCacheReorderingStateEnabled().getName(), PART_REQUIRED,
+            "'true'|'false'", VALUE_REQUIRED,
             "true = enable write cache reordering state. false = disable write cache reordering state.");
         commands.push_back(std::move(command));
     }
@@ -332,16 +338,18 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_NAMESPACE);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::namespace_management::properties::Size().getName(), true, "blocks",
-                            true, "The size in blocks of the new Namespace.");
+        command.addProperty(features::namespace_management::properties::Size().getName(), PART_REQUIRED,
+                            "blocks", VALUE_REQUIRED, "The size in blocks of the new Namespace.");
         command.addProperty(
-            features::namespace_management::properties::LBAFormat().getName(), false, "0-NumLBAFormats", true,
+            features::namespace_management::properties::LBAFormat().getName(), PART_OPTIONAL,
+            "0-NumLBAFormats", VALUE_REQUIRED,
             "Supported LBA formats are definied in Namespace Identify. See NumLBAFormats property.");
         command.addProperty(features::namespace_management::properties::ProtectionInformation().getName(),
-                            false, "0|1", true,
+                            PART_OPTIONAL, "0|1", VALUE_REQUIRED,
                             "0 = Protection Information not enabled. 1 = Type 1 enabled.");
         command.addProperty(features::namespace_management::properties::MultiPathIoCapabilities().getName(),
-                            false, "0|1", true, "0 = Private namespace. 1 = Shared namespace {Default}.");
+                            PART_OPTIONAL, "0|1", VALUE_REQUIRED,
+                            "0 = Private namespace. 1 = Shared namespace {Default}.");
         commands.push_back(std::move(command));
     }
     {
@@ -394,13 +402,17 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addTarget(TARGET_NVMEFORMAT);
         command.addTarget(TARGET_NAMESPACE_OPTIONAL);
         command.addProperty(
-            features::format::properties::LBAFormat().getName(), false, "0-NumLBAFormats", true,
+            features::format::properties::LBAFormat().getName(), PART_OPTIONAL, "0-NumLBAFormats",
+            VALUE_REQUIRED,
             "Value corresponds to one of the supported LBA Formats described in Identify Namespace.");
-        command.addProperty(features::format::properties::SecureEraseSetting().getName(), false, "0|1|2",
-                            true, "0 = No Secure erase. 1 = User data erase. 2 = Crypto Erase");
-        command.addProperty(features::format::properties::ProtectionInformation().getName(), false, "0|1",
-                            true, "0 = Protection Information not enabled. 1 = Type 1 enabled.");
-        command.addProperty(features::format::properties::MetadataSettings().getName(), false, "0|1", true,
+        command.addProperty(features::format::properties::SecureEraseSetting().getName(), PART_OPTIONAL,
+                            "0|1|2", VALUE_REQUIRED,
+                            "0 = No Secure erase. 1 = User data erase. 2 = Crypto Erase");
+        command.addProperty(features::format::properties::ProtectionInformation().getName(), PART_OPTIONAL,
+                            "0|1", VALUE_REQUIRED,
+                            "0 = Protection Information not enabled. 1 = Type 1 enabled.");
+        command.addProperty(features::format::properties::MetadataSettings().getName(), PART_OPTIONAL, "0|1",
+                            VALUE_REQUIRED,
                             "0 = Metadata is transferred as part of a separate contiguous buffer. 1 = "
                             "Metadata is transferred as part of an extended data LBA.");
         commands.push_back(std::move(command));
@@ -465,10 +477,12 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_DESTINATION);
         command.addTarget(TARGET_ORVEXSSD);
         command.addTarget(TARGET_GPL);
-        command.addProperty(features::gpl::properties::PageNum().getName(), false, "page #", false,
+        command.addProperty(features::gpl::properties::PageNum().getName(), PART_OPTIONAL, "page #",
+                            VALUE_OPTIONAL,
                             "Default = 0. Page number to start reading at from the given LogAddress. Value "
                             "can be decimal literal or hex string.");
-        command.addProperty(features::gpl::properties::SectorCount().getName(), false, "sectors", false,
+        command.addProperty(features::gpl::properties::SectorCount().getName(), PART_OPTIONAL, "sectors",
+                            VALUE_OPTIONAL,
                             "Default = 1. Number of sectors to read from the specified GPL. Value can be "
                             "decimal literal or hex string.");
         commands.push_back(std::move(command));
@@ -515,9 +529,11 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
         command.addOption(cli::framework::OPTION_HELP);
         command.addTarget(TARGET_EYE_DIAGRAM);
         command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addProperty(features::eye_diagram::properties::Lane().getName(), false, "[0-1]", true,
+        command.addProperty(features::eye_diagram::properties::Lane().getName(), PART_OPTIONAL, "[0-1]",
+                            VALUE_REQUIRED,
                             "The bitmap of lanes for which the eye diagram is requested. Default is Lane 0.");
-        command.addProperty(features::eye_diagram::properties::Group().getName(), false, "[A-B]", true,
+        command.addProperty(features::eye_diagram::properties::Group().getName(), PART_OPTIONAL, "[A-B]",
+                            VALUE_REQUIRED,
                             "The SerDes group for which an eye diagram is requested. Default is Group A.");
         commands.push_back(std::move(command));
     }

@@ -1,5 +1,7 @@
 #include "tool/OrvexSSDTargets.h"
 
+#include "tool/PartFlags.h"
+
 namespace zemta
 {
 namespace orvexssd
@@ -27,66 +29,70 @@ const std::string VERB_ATTACH = "attach";
 const std::string VERB_DETACH = "detach";
 
 const cli::framework::CommandPart TARGET_ORVEXSSD =
-    target("-orvexssd", false, DRIVE_HINT, false, "Device index or serial number or physical path", false);
-const cli::framework::CommandPart TARGET_ORVEXSSD_SELECT =
-    target("-orvexssd", true, DRIVE_HINT, false,
-           "Device index or serial number or physical path can be used to select a single Orvex SSD.", false);
+    target("-orvexssd", PART_OPTIONAL, DRIVE_HINT, VALUE_OPTIONAL,
+           "Device index or serial number or physical path", TAKES_VALUE);
+const cli::framework::CommandPart TARGET_ORVEXSSD_SELECT = target(
+    "-orvexssd", PART_REQUIRED, DRIVE_HINT, VALUE_OPTIONAL,
+    "Device index or serial number or physical path can be used to select a single Orvex SSD.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_ORVEXSSD_REQUIRED =
-    target("-orvexssd", true, DRIVE_HINT, true, "Device index or serial number or physical path is required.",
-           false);
+    target("-orvexssd", PART_REQUIRED, DRIVE_HINT, VALUE_REQUIRED,
+           "Device index or serial number or physical path is required.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_SENSOR =
-    target("-sensor", true, "", false, "Sensor target is required.", true);
+    target("-sensor", PART_REQUIRED, "", VALUE_OPTIONAL, "Sensor target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_PERFORMANCE =
-    target("-performance", true, "", false, "Performance target is required.", true);
+    target("-performance", PART_REQUIRED, "", VALUE_OPTIONAL, "Performance target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_NAMESPACE_OPTIONAL =
-    target("-namespace", false, "namespace id", true,
-           "Namespace target is optional. Must specify namespace ID if being used.", false);
+    target("-namespace", PART_OPTIONAL, "namespace id", VALUE_REQUIRED,
+           "Namespace target is optional. Must specify namespace ID if being used.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_NAMESPACE =
-    target("-namespace", true, "", false, "Namespace target is required.", true);
-const cli::framework::CommandPart TARGET_NAMESPACE_IDENTIFY = target(
-    "-namespace", false, "integer | 'attached' | 'allocated'", true, "Namespace target is required.", false);
+    target("-namespace", PART_REQUIRED, "", VALUE_OPTIONAL, "Namespace target is required.", NO_VALUE);
+const cli::framework::CommandPart TARGET_NAMESPACE_IDENTIFY =
+    target("-namespace", PART_OPTIONAL, "integer | 'attached' | 'allocated'", VALUE_REQUIRED,
+           "Namespace target is required.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_NAMESPACE_REQUIRED =
-    target("-namespace", true, "namespace id", true, "Namespace target and namespace ID is required.", false);
+    target("-namespace", PART_REQUIRED, "namespace id", VALUE_REQUIRED,
+           "Namespace target and namespace ID is required.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_NVMECONTROLLER_OPTIONAL =
-    target("-nvmecontroller", false, "controller ID integer", true,
-           "NVMe Controller target is option. Must specify controller ID if being used.", false);
+    target("-nvmecontroller", PART_OPTIONAL, "controller ID integer", VALUE_REQUIRED,
+           "NVMe Controller target is option. Must specify controller ID if being used.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_NVMECONTROLLER =
-    target("-nvmecontroller", true, "", false, "NVMeController target.", true);
+    target("-nvmecontroller", PART_REQUIRED, "", VALUE_OPTIONAL, "NVMeController target.", NO_VALUE);
 const cli::framework::CommandPart TARGET_NVMECONTROLLER_FLAG =
-    target("-nvmecontroller", false, "", false, "NVMeController target.", true);
+    target("-nvmecontroller", PART_OPTIONAL, "", VALUE_OPTIONAL, "NVMeController target.", NO_VALUE);
 const cli::framework::CommandPart TARGET_NVMEFORMAT =
-    target("-nvmeformat", true, "", false, "Target for issuing NVMe format.", true);
+    target("-nvmeformat", PART_REQUIRED, "", VALUE_OPTIONAL, "Target for issuing NVMe format.", NO_VALUE);
 const cli::framework::CommandPart TARGET_STANDBY =
-    target("-standby", true, "", false, "standby target is required.", true);
-const cli::framework::CommandPart TARGET_SELFTEST =
-    target("-selftest", true, "'short'|'extended'|'conveyance'", false,
-           "Run a drive selft test on the selected device(s). Unless specified, a short test is ran.", false);
+    target("-standby", PART_REQUIRED, "", VALUE_OPTIONAL, "standby target is required.", NO_VALUE);
+const cli::framework::CommandPart TARGET_SELFTEST = target(
+    "-selftest", PART_REQUIRED, "'short'|'extended'|'conveyance'", VALUE_OPTIONAL,
+    "Run a drive selft test on the selected device(s). Unless specified, a short test is ran.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_LATENCYSTATISTICS =
-    target("-latencystatistics", true, "'reads'|'writes'", true,
-           "Latency statistics logs for read and write commands.", false);
-const cli::framework::CommandPart TARGET_HDATEMPERATURE =
-    target("-hdatemperature", true, "", false, "HDA temperature target is required.", true);
+    target("-latencystatistics", PART_REQUIRED, "'reads'|'writes'", VALUE_REQUIRED,
+           "Latency statistics logs for read and write commands.", TAKES_VALUE);
+const cli::framework::CommandPart TARGET_HDATEMPERATURE = target(
+    "-hdatemperature", PART_REQUIRED, "", VALUE_OPTIONAL, "HDA temperature target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_PHYCOUNTERS =
-    target("-phycounters", true, "", false, "PHY Counters target is required.", true);
+    target("-phycounters", PART_REQUIRED, "", VALUE_OPTIONAL, "PHY Counters target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_NVMELOG =
-    target("-nvmelog", true,
-           "'ErrorInfo'|'SmartHealthInfo'|'FirmwareSlotInfo'|'TemperatureStatistics'|'QueueMetrics'", false,
-           "Read and parse the given NVMe log.", false);
+    target("-nvmelog", PART_REQUIRED,
+           "'ErrorInfo'|'SmartHealthInfo'|'FirmwareSlotInfo'|'TemperatureStatistics'|'QueueMetrics'",
+           VALUE_OPTIONAL, "Read and parse the given NVMe log.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_SMART =
-    target("-smart", true, "id", false, "Smart target is required.", false);
+    target("-smart", PART_REQUIRED, "id", VALUE_OPTIONAL, "Smart target is required.", TAKES_VALUE);
 const cli::framework::CommandPart TARGET_IDENTIFY =
-    target("-identify", true, "", false, "Identify target is required.", true);
+    target("-identify", PART_REQUIRED, "", VALUE_OPTIONAL, "Identify target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_NLOG =
-    target("-nlog", true, "", false, "nlog target is required.", true);
+    target("-nlog", PART_REQUIRED, "", VALUE_OPTIONAL, "nlog target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_EVENTLOG =
-    target("-eventlog", true, "", false, "eventlog target is required.", true);
+    target("-eventlog", PART_REQUIRED, "", VALUE_OPTIONAL, "eventlog target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_ASSERTLOG =
-    target("-assertlog", true, "", false, "assertlog target is required.", true);
+    target("-assertlog", PART_REQUIRED, "", VALUE_OPTIONAL, "assertlog target is required.", NO_VALUE);
 const cli::framework::CommandPart TARGET_GPL =
-    target("-gpl", true, "log address", true, "Specify the GPL log address to ready from", false);
-const cli::framework::CommandPart TARGET_EYE_DIAGRAM =
-    target("-eye_diagram", true, "", false, "Target for reading the eye diagram.", true);
+    target("-gpl", PART_REQUIRED, "log address", VALUE_REQUIRED, "Specify the GPL log address to ready from",
+           TAKES_VALUE);
+const cli::framework::CommandPart TARGET_EYE_DIAGRAM = target(
+    "-eye_diagram", PART_REQUIRED, "", VALUE_OPTIONAL, "Target for reading the eye diagram.", NO_VALUE);
 const cli::framework::CommandPart TARGET_SYSTEM =
-    target("-system", true, "", false, "System target is required.", false);
+    target("-system", PART_REQUIRED, "", VALUE_OPTIONAL, "System target is required.", TAKES_VALUE);
 } // namespace orvexssd
 } // namespace zemta

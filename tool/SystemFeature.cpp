@@ -10,6 +10,7 @@
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 #include "tool/ExitCodes.h"
 #include "tool/OrvexSSDTargets.h"
+#include "tool/PartFlags.h"
 #include "tool/SystemConfig.h"
 
 #include <cctype>
@@ -105,7 +106,7 @@ void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
                                           "Enable/Disable ZEMTA tool debug log.");
     enableLog.addOption(cli::framework::OPTION_HELP);
     enableLog.addTarget(zemta::orvexssd::TARGET_SYSTEM);
-    enableLog.addProperty(getEnableLogProperty().getName(), true, "'true'|'false'", true,
+    enableLog.addProperty(getEnableLogProperty().getName(), PART_REQUIRED, "'true'|'false'", VALUE_REQUIRED,
                           "true = enable ZEMTA logging. false = disable ZEMTA logging.");
     specs.push_back(enableLog);
 
@@ -113,7 +114,7 @@ void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
                                         "Set the path and filename of the ZEMTA log file.");
     logFile.addOption(cli::framework::OPTION_HELP);
     logFile.addTarget(zemta::orvexssd::TARGET_SYSTEM);
-    logFile.addProperty(getLogFileProperty().getName(), true, "file name", true,
+    logFile.addProperty(getLogFileProperty().getName(), PART_REQUIRED, "file name", VALUE_REQUIRED,
                         "Valid directory path and file name");
     specs.push_back(logFile);
 
