@@ -3,13 +3,76 @@
 
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zemta
 {
 namespace orvexssd
 {
+// The id of each drive command, as its spec, the feature's dispatch and, for a set command, the
+// settable-property table name it. 21 stands for no command.
+enum CommandId : std::int32_t
+{
+    SHOW_ORVEXSSD = 0,
+    SET_ENDURANCE_ANALYZER = 1,
+    SET_MAXIMUM_LBA = 2,
+    SET_PHY_CONFIG = 3,
+    SET_PHYSICAL_SECTOR_SIZE = 4,
+    SET_PLI_TEST_TIME_INTERVAL = 5,
+    SET_POWER_GOVERNOR_MODE = 6,
+    SET_READ_ERROR_RECOVERY_TIME = 7,
+    SET_PHY_SPEED = 8,
+    SET_SSC_ENABLED = 9,
+    SET_TEMPERATURE_LOGGING_INTERVAL = 10,
+    SET_TEMP_THRESHOLD = 11,
+    SET_WRITE_CACHE_STATE = 12,
+    SET_WRITE_CACHE_REORDERING_STATE = 13,
+    SET_DIPM = 14,
+    SET_WRITE_ERROR_RECOVERY_TIME = 15,
+    SET_WRITE_CACHE = 16,
+    LOAD_FIRMWARE_UPDATE = 17,
+    SHOW_SMART = 18,
+    SHOW_SENSORS = 19,
+    SHOW_PERFORMANCE = 20,
+    START_DRIVE_SELF_TEST = 22,
+    START_STANDBY = 23,
+    DELETE_DRIVE = 24,
+    SET_SMBUS_ADDRESS = 25,
+    SET_LATENCY_TRACKING_ENABLED = 26,
+    CREATE_NAMESPACE = 27,
+    DELETE_NAMESPACE = 28,
+    ATTACH_NAMESPACE = 29,
+    DETACH_NAMESPACE = 30,
+    SHOW_IDENTIFY_DEVICE = 31,
+    START_NVME_FORMAT = 32,
+    SHOW_HDA_TEMPERATURE = 33,
+    SHOW_PHY_COUNTERS = 34,
+    SHOW_LATENCY_STATISTICS = 35,
+    DUMP_NLOG = 36,
+    DUMP_EVENT_LOG = 37,
+    DUMP_ASSERT_LOG = 38,
+    DUMP_SATA_GENERAL_PURPOSE_LOG = 39,
+    SHOW_NVME_LOG = 40,
+    SHOW_NVME_CONTROLLER_LIST = 41,
+    RESET_CRC = 42,
+    SET_AGGREGATION_THRESHOLD = 43,
+    SET_AGGREGATION_TIME = 44,
+    SHOW_EYE_DIAGRAM = 45
+};
+
 // Appends the 45 drive commands, in table order, to the caller's list.
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands);
+
+// The specs of each family of drive commands, beside the family's handlers. Each appends its own
+// in any order; appendDriveCommands puts them in table order.
+// Show and set (OrvexSSDShowSet.cpp).
+void addShowSetCommands(std::vector<cli::framework::CommandSpec>& commands);
+// Start: self-test, standby and the parsed drive logs (OrvexSSDStart.cpp).
+void addStartCommands(std::vector<cli::framework::CommandSpec>& commands);
+// Delete, NVMe format and namespaces (OrvexSSDErase.cpp).
+void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands);
+// Identify, firmware update and log dumps (OrvexSSDIdentify.cpp).
+void addIdentifyCommands(std::vector<cli::framework::CommandSpec>& commands);
 } // namespace orvexssd
 } // namespace zemta

@@ -5,6 +5,7 @@
 #include "qvk/features/FeatureConstants.h"
 #include "qvk/features/FormatProperties.h"
 #include "qvk/features/NamespaceManagementProperties.h"
+#include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
@@ -12,10 +13,13 @@
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
 #include "tool/ExitCodes.h"
 #include "tool/MessagePrompt.h"
+#include "tool/OrvexSSDCommands.h"
 #include "tool/OrvexSSDTargets.h"
+#include "tool/PartFlags.h"
 
 #include <cstdint>
 #include <iostream>
+#include <utility>
 
 namespace zemta
 {
@@ -56,6 +60,86 @@ bool hasOption(const cli::framework::ParsedCommand& parsed, const cli::framework
     return parsed.options.find(option.name) != parsed.options.end();
 }
 } // namespace
+
+void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
+{
+    {
+        cli::framework::CommandSpec command(
+            DELETE_DRIVE, "Delete", cli::framework::VERB_DELETE,
+            "Delete all the data on the selected device. To by-pass the prompt, specify the -force option.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_FORCE);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            START_NVME_FORMAT, "NVMeFormat", cli::framework::VERB_START,
+            "Issue an NVMe format to the selected drive. To by-pass the prompt, specify the -force option.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_FORCE);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addTarget(TARGET_NVMEFORMAT);
+        command.addTarget(TARGET_NAMESPACE_OPTIONAL);
+        command.addProperty(
+            format::properties::LBAFormat().getName(), PART_OPTIONAL, "0-NumLBAFormats", VALUE_REQUIRED,
+            "Value corresponds to one of the supported LBA Formats described in Identify Namespace.");
+        command.addProperty(format::properties::SecureEraseSetting().getName(), PART_OPTIONAL, "0|1|2",
+                            VALUE_REQUIRED, "0 = No Secure erase. 1 = User data erase. 2 = Crypto Erase");
+        command.addProperty(format::properties::ProtectionInformation().getName(), PART_OPTIONAL, "0|1",
+                            VALUE_REQUIRED, "0 = Protection Information not enabled. 1 = Type 1 enabled.");
+        command.addProperty(format::properties::MetadataSettings().getName(), PART_OPTIONAL, "0|1",
+                            VALUE_REQUIRED,
+                            "0 = Metadata is transferred as part of a separate contiguous buffer. 1 = "
+                            "Metadata is transferred as part of an extended data LBA.");
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(CREATE_NAMESPACE, "CreateNamespace", cli::framework::VERB_CREATE,
+                                            "Create a namespace. Supported on NVMe 1.2+ devices.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_NAMESPACE);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addProperty(namespaces::properties::Size().getName(), PART_REQUIRED, "blocks", VALUE_REQUIRED,
+                            "The size in blocks of the new Namespace.");
+        command.addProperty(
+            namespaces::properties::LBAFormat().getName(), PART_OPTIONAL, "0-NumLBAFormats", VALUE_REQUIRED,
+            "Supported LBA formats are definied in Namespace Identify. See NumLBAFormats property.");
+        command.addProperty(namespaces::properties::ProtectionInformation().getName(), PART_OPTIONAL, "0|1",
+                            VALUE_REQUIRED, "0 = Protection Information not enabled. 1 = Type 1 enabled.");
+        command.addProperty(namespaces::properties::MultiPathIoCapabilities().getName(), PART_OPTIONAL, "0|1",
+                            VALUE_REQUIRED, "0 = Private namespace. 1 = Shared namespace {Default}.");
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(DELETE_NAMESPACE, "DeleteNamespace", cli::framework::VERB_DELETE,
+                                            "Delete a namespace. Supported on NVMe 1.2+ devices.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_FORCE);
+        command.addTarget(TARGET_NAMESPACE_REQUIRED);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(ATTACH_NAMESPACE, "AttachNamespace", VERB_ATTACH,
+                                            "Attach a namespace. May specify an NVMe controller ID using the "
+                                            "-nvmecontrollerid target. Supported on NVMe 1.2+ devices.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_NAMESPACE_REQUIRED);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addTarget(TARGET_NVMECONTROLLER_OPTIONAL);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(DETACH_NAMESPACE, "DetachNamespace", VERB_DETACH,
+                                            "Detach a namespace. Supported on NVMe 1.2+ devices.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_NAMESPACE_REQUIRED);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addTarget(TARGET_NVMECONTROLLER_OPTIONAL);
+        commands.push_back(std::move(command));
+    }
+}
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseType,
                                                        const cli::framework::ParsedCommand& parsed)

@@ -50,7 +50,7 @@ Function lookUp(qvk::connections::dll::Connection& connection, const std::string
 // The set commands: command id, job and the definition of the property they change.
 struct SettableProperty
 {
-    int id;
+    CommandId id;
     const std::string& job;
     qvk::core::Attribute (*definition)();
 };
@@ -60,29 +60,38 @@ const SettableProperty* findSettableProperty(int commandId)
     namespace jobs = qvk::interfaces::qvki::jobs;
     namespace features = qvk::features;
     static const SettableProperty table[] = {
-        {1, jobs::EnduranceAnalyzer, &features::endurance_analyzer::properties::EnduranceAnalyzer},
-        {2, jobs::MaxAddress, &features::max_address::properties::MaximumLBA},
-        {3, jobs::PhyConfig, &features::phy_config::properties::PhyConfig},
-        {4, jobs::SCTFeatureControl, &features::sct_feature_control::properties::PhysicalSectorSize},
-        {5, jobs::SCTFeatureControl, &features::sct_feature_control::properties::PLITestTimeInterval},
-        {6, jobs::PowerGovernor, &features::power_governor::properties::PowerGovernorMode},
-        {7, jobs::ErrorRecoveryControl,
+        {SET_ENDURANCE_ANALYZER, jobs::EnduranceAnalyzer,
+         &features::endurance_analyzer::properties::EnduranceAnalyzer},
+        {SET_MAXIMUM_LBA, jobs::MaxAddress, &features::max_address::properties::MaximumLBA},
+        {SET_PHY_CONFIG, jobs::PhyConfig, &features::phy_config::properties::PhyConfig},
+        {SET_PHYSICAL_SECTOR_SIZE, jobs::SCTFeatureControl,
+         &features::sct_feature_control::properties::PhysicalSectorSize},
+        {SET_PLI_TEST_TIME_INTERVAL, jobs::SCTFeatureControl,
+         &features::sct_feature_control::properties::PLITestTimeInterval},
+        {SET_POWER_GOVERNOR_MODE, jobs::PowerGovernor,
+         &features::power_governor::properties::PowerGovernorMode},
+        {SET_READ_ERROR_RECOVERY_TIME, jobs::ErrorRecoveryControl,
          &features::error_recovery_control::properties::ReadErrorRecoveryTimer},
-        {8, jobs::PhySpeed, &features::phy_speed::properties::PhySpeed},
-        {9, jobs::SpreadSpectrumClocking, &features::spread_spectrum_clocking::properties::SSCEnabled},
-        {10, jobs::SCTFeatureControl, &features::sct_feature_control::properties::TemperatureLoggingInterval},
-        {11, jobs::NVMeFeatures, &features::nvme_features::properties::TempThreshold},
-        {12, jobs::WriteCache, &features::write_cache::properties::WriteCacheState},
-        {13, jobs::WriteCache, &features::write_cache::properties::WriteCacheReorderingStateEnabled},
-        {14, jobs::DIPM, &features::dipm::properties::DIPMEnabled},
-        {15, jobs::ErrorRecoveryControl,
+        {SET_PHY_SPEED, jobs::PhySpeed, &features::phy_speed::properties::PhySpeed},
+        {SET_SSC_ENABLED, jobs::SpreadSpectrumClocking,
+         &features::spread_spectrum_clocking::properties::SSCEnabled},
+        {SET_TEMPERATURE_LOGGING_INTERVAL, jobs::SCTFeatureControl,
+         &features::sct_feature_control::properties::TemperatureLoggingInterval},
+        {SET_TEMP_THRESHOLD, jobs::NVMeFeatures, &features::nvme_features::properties::TempThreshold},
+        {SET_WRITE_CACHE_STATE, jobs::WriteCache, &features::write_cache::properties::WriteCacheState},
+        {SET_WRITE_CACHE_REORDERING_STATE, jobs::WriteCache,
+         &features::write_cache::properties::WriteCacheReorderingStateEnabled},
+        {SET_DIPM, jobs::DIPM, &features::dipm::properties::DIPMEnabled},
+        {SET_WRITE_ERROR_RECOVERY_TIME, jobs::ErrorRecoveryControl,
          &features::error_recovery_control::properties::WriteErrorRecoveryTimer},
-        {16, jobs::WriteCache, &features::write_cache::properties::WriteCacheEnabled},
-        {25, jobs::NVMeFeatures, &features::nvme_features::properties::SMBusAddress},
-        {26, jobs::LatencyTracking, &features::latency_tracking::properties::LatencyTrackingEnabled},
-        {42, jobs::NVMeFeatures, &features::nvme_features::properties::ResetCRCError},
-        {43, jobs::NVMeFeatures, &features::nvme_features::properties::AggregationThreshold},
-        {44, jobs::NVMeFeatures, &features::nvme_features::properties::AggregationTime},
+        {SET_WRITE_CACHE, jobs::WriteCache, &features::write_cache::properties::WriteCacheEnabled},
+        {SET_SMBUS_ADDRESS, jobs::NVMeFeatures, &features::nvme_features::properties::SMBusAddress},
+        {SET_LATENCY_TRACKING_ENABLED, jobs::LatencyTracking,
+         &features::latency_tracking::properties::LatencyTrackingEnabled},
+        {RESET_CRC, jobs::NVMeFeatures, &features::nvme_features::properties::ResetCRCError},
+        {SET_AGGREGATION_THRESHOLD, jobs::NVMeFeatures,
+         &features::nvme_features::properties::AggregationThreshold},
+        {SET_AGGREGATION_TIME, jobs::NVMeFeatures, &features::nvme_features::properties::AggregationTime},
     };
     for (const auto& entry : table)
     {
@@ -163,53 +172,53 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dispatch(int commandId,
     namespace jobs = qvk::interfaces::qvki::jobs;
     switch (commandId)
     {
-    case 0:
+    case SHOW_ORVEXSSD:
         return showProperties(jobs::OrvexSSD, parsed);
-    case 18:
+    case SHOW_SMART:
         return showProperties(jobs::SMART, parsed);
-    case 19:
+    case SHOW_SENSORS:
         return showProperties(jobs::HealthMetrics, parsed);
-    case 20:
+    case SHOW_PERFORMANCE:
         return showProperties(jobs::Performance, parsed);
-    case 45:
+    case SHOW_EYE_DIAGRAM:
         return showProperties(jobs::EyeDiagram, parsed);
-    case 17:
+    case LOAD_FIRMWARE_UPDATE:
         return updateFirmware(parsed);
-    case 22:
+    case START_DRIVE_SELF_TEST:
         return startOperation(jobs::DriveSelfTest, parsed);
-    case 23:
+    case START_STANDBY:
         return startOperation(jobs::StandbyImmediate, parsed);
-    case 33:
+    case SHOW_HDA_TEMPERATURE:
         return startOperation(jobs::HDATemperature, parsed);
-    case 34:
+    case SHOW_PHY_COUNTERS:
         return startOperation(jobs::PhyCounters, parsed);
-    case 35:
+    case SHOW_LATENCY_STATISTICS:
         return startOperation(jobs::LatencyTracking, parsed);
-    case 40:
+    case SHOW_NVME_LOG:
         return startOperation(jobs::NVMeGetLog, parsed);
-    case 24:
+    case DELETE_DRIVE:
         return eraseDrive(qvk::features::format::types::DELETE_TYPE, parsed);
-    case 32:
+    case START_NVME_FORMAT:
         return eraseDrive(qvk::features::format::types::NVME_FORMAT, parsed);
-    case 27:
+    case CREATE_NAMESPACE:
         return manageNamespace(qvk::features::namespace_management::actions::CREATE, parsed);
-    case 28:
+    case DELETE_NAMESPACE:
         return manageNamespace(qvk::features::namespace_management::actions::DELETE_ACTION, parsed);
-    case 29:
+    case ATTACH_NAMESPACE:
         return manageNamespace(qvk::features::namespace_management::actions::ATTACH, parsed);
-    case 30:
+    case DETACH_NAMESPACE:
         return manageNamespace(qvk::features::namespace_management::actions::DETACH, parsed);
-    case 31:
+    case SHOW_IDENTIFY_DEVICE:
         return identifyDevice(false, parsed);
-    case 41:
+    case SHOW_NVME_CONTROLLER_LIST:
         return identifyDevice(true, parsed);
-    case 36:
+    case DUMP_NLOG:
         return dumpLog(jobs::Nlog, parsed);
-    case 37:
+    case DUMP_EVENT_LOG:
         return dumpLog(jobs::EventLog, parsed);
-    case 38:
+    case DUMP_ASSERT_LOG:
         return dumpLog(jobs::AssertLog, parsed);
-    case 39:
+    case DUMP_SATA_GENERAL_PURPOSE_LOG:
         return dumpLog(jobs::GPL, parsed);
     default:
         break;

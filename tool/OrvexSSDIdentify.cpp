@@ -5,6 +5,7 @@
 #include "qvk/features/FeatureConstants.h"
 #include "qvk/features/GPLProperties.h"
 #include "qvk/features/IdentifyProperties.h"
+#include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
@@ -12,10 +13,13 @@
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
 #include "tool/ExitCodes.h"
 #include "tool/MessagePrompt.h"
+#include "tool/OrvexSSDCommands.h"
 #include "tool/OrvexSSDTargets.h"
+#include "tool/PartFlags.h"
 
 #include <cstdint>
 #include <iostream>
+#include <utility>
 
 namespace zemta
 {
@@ -42,6 +46,93 @@ void addStructure(qvk::core::xml::XmlObject& request, std::uint8_t structure, co
     qvki::addPropertyValue(request, qvk::features::identify::properties::NamespaceId(), namespaceId);
 }
 } // namespace
+
+void addIdentifyCommands(std::vector<cli::framework::CommandSpec>& commands)
+{
+    {
+        cli::framework::CommandSpec command(
+            SHOW_IDENTIFY_DEVICE, "IdentifyDevice", cli::framework::VERB_SHOW,
+            "Show the device identify structures. Use the -nvmecontroller and -namespace targets to select "
+            "specific identify strutures for NVMe devices.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_IDENTIFY);
+        command.addTarget(TARGET_NAMESPACE_IDENTIFY);
+        command.addTarget(TARGET_NVMECONTROLLER_FLAG);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(SHOW_NVME_CONTROLLER_LIST, "NVMeControllerList",
+                                            cli::framework::VERB_SHOW,
+                                            "Show the devices list of controllers. Use the -namespace target "
+                                            "to list controllers attached to that given namespace ID.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_NAMESPACE_OPTIONAL);
+        command.addTarget(TARGET_NVMECONTROLLER);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            LOAD_FIRMWARE_UPDATE, "FirmwareUpdate", cli::framework::VERB_LOAD,
+            "Update the device's firmware. See the device's FirmwareUpdateAvailable property for any "
+            "eligible updates. To by-pass the prompt specify the -force option.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_FORCE);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            DUMP_NLOG, "Nlog", cli::framework::VERB_DUMP,
+            "Read the nlog binary data from the device and save it to binary file. Use -destination to "
+            "specify a filename. Othersize 'nlog_SERIALNUMBER.bin' will used.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DESTINATION);
+        command.addTarget(TARGET_ORVEXSSD);
+        command.addTarget(TARGET_NLOG);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            DUMP_EVENT_LOG, "EventLog", cli::framework::VERB_DUMP,
+            "Read the event log binary data from the device and save it to binary file. Use -destination to "
+            "specify a filename. Othersize 'eventlog_SERIALNUMBER.bin' will used.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DESTINATION);
+        command.addTarget(TARGET_ORVEXSSD);
+        command.addTarget(TARGET_EVENTLOG);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            DUMP_ASSERT_LOG, "AssertLog", cli::framework::VERB_DUMP,
+            "Read the Assert log binary data from the device and save it to binary file. Use -destination to "
+            "specify a filename. Othersize 'assert_SERIALNUMBER.bin' will used.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DESTINATION);
+        command.addTarget(TARGET_ORVEXSSD);
+        command.addTarget(TARGET_ASSERTLOG);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            DUMP_SATA_GENERAL_PURPOSE_LOG, "SATAGeneralPurposeLog", cli::framework::VERB_DUMP,
+            "Read the general purpose log from the device and save it to binary file. Only supported on SATA "
+            "devices. Use -destination to specify a filename. Othersize 'gpl_SERIALNUMBER.bin' will used.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DESTINATION);
+        command.addTarget(TARGET_ORVEXSSD);
+        command.addTarget(TARGET_GPL);
+        command.addProperty(gpl::PageNum().getName(), PART_OPTIONAL, "page #", VALUE_OPTIONAL,
+                            "Default = 0. Page number to start reading at from the given LogAddress. Value "
+                            "can be decimal literal or hex string.");
+        command.addProperty(gpl::SectorCount().getName(), PART_OPTIONAL, "sectors", VALUE_OPTIONAL,
+                            "Default = 1. Number of sectors to read from the specified GPL. Value can be "
+                            "decimal literal or hex string.");
+        commands.push_back(std::move(command));
+    }
+}
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
                                                            const cli::framework::ParsedCommand& parsed)

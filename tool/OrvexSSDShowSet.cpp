@@ -2,8 +2,21 @@
 #include "tool/OrvexSSDFeature.h"
 
 #include "qvk/core/Strings.h"
+#include "qvk/features/DIPMProperties.h"
+#include "qvk/features/EnduranceAnalyzerProperties.h"
+#include "qvk/features/ErrorRecoveryControlProperties.h"
 #include "qvk/features/EyeDiagramProperties.h"
+#include "qvk/features/LatencyTrackingProperties.h"
+#include "qvk/features/MaxAddressProperties.h"
+#include "qvk/features/NVMeFeaturesProperties.h"
+#include "qvk/features/PhyConfigProperties.h"
+#include "qvk/features/PhySpeedProperties.h"
+#include "qvk/features/PowerGovernorProperties.h"
+#include "qvk/features/SCTFeatureControlProperties.h"
 #include "qvk/features/SMARTProperties.h"
+#include "qvk/features/SpreadSpectrumClockingProperties.h"
+#include "qvk/features/WriteCacheProperties.h"
+#include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
@@ -11,10 +24,13 @@
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
 #include "tool/ExitCodes.h"
+#include "tool/OrvexSSDCommands.h"
 #include "tool/OrvexSSDConstants.h"
 #include "tool/OrvexSSDTargets.h"
+#include "tool/PartFlags.h"
 
 #include <iostream>
+#include <utility>
 
 namespace zemta
 {
@@ -23,6 +39,205 @@ namespace orvexssd
 
 namespace qvki = qvk::interfaces::qvki;
 namespace requestTypes = qvk::interfaces::qvki::xml::tags::types;
+namespace features = qvk::features;
+
+namespace
+{
+void addShowCommands(std::vector<cli::framework::CommandSpec>& commands)
+{
+    {
+        cli::framework::CommandSpec command(
+            SHOW_ORVEXSSD, "OrvexSSD", cli::framework::VERB_SHOW,
+            "Get a list of Orvex SSDs attached to a system. The default behavior is to list a few key "
+            "properties for each device; the options can be used to expand/restrict the output. If more than "
+            "one device is installed output can be restricted to a single device by supplying its index.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DISPLAY);
+        command.addOption(cli::framework::OPTION_ALL);
+        command.addTarget(TARGET_ORVEXSSD_SELECT);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            SHOW_SMART, "SMART", cli::framework::VERB_SHOW,
+            "Show device's SMART attributes. Each attribute could have the following properties: ID, "
+            "Description, Normalized, Threshold, Worst, Status, and Action. Specific properties can be "
+            "selected using the -display option and providing a comma-separated list of Properties. Results "
+            "can be filtered by specifying an ID.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DISPLAY);
+        command.addOption(cli::framework::OPTION_ALL);
+        command.addTarget(TARGET_SMART);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(SHOW_SENSORS, "Sensors", cli::framework::VERB_SHOW,
+                                            "Show properties related to device health sensors.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DISPLAY);
+        command.addOption(cli::framework::OPTION_ALL);
+        command.addTarget(TARGET_SENSOR);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(SHOW_PERFORMANCE, "Performance", cli::framework::VERB_SHOW,
+                                            "Show properties related to device performance metrics.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addOption(cli::framework::OPTION_DISPLAY);
+        command.addOption(cli::framework::OPTION_ALL);
+        command.addTarget(TARGET_PERFORMANCE);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            SHOW_EYE_DIAGRAM, "EyeDiagram", cli::framework::VERB_SHOW,
+            "Show the eye diagram for the given PCIe Lane and Group. Default is Lane 0, Group A.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_EYE_DIAGRAM);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addProperty(features::eye_diagram::properties::Lane().getName(), PART_OPTIONAL, "[0-1]",
+                            VALUE_REQUIRED,
+                            "The bitmap of lanes for which the eye diagram is requested. Default is Lane 0.");
+        command.addProperty(features::eye_diagram::properties::Group().getName(), PART_OPTIONAL, "[A-B]",
+                            VALUE_REQUIRED,
+                            "The SerDes group for which an eye diagram is requested. Default is Group A.");
+        commands.push_back(std::move(command));
+    }
+}
+
+// A set command: the help option, the drive it requires and the one property it changes.
+cli::framework::CommandSpec setCommand(CommandId id, const std::string& name, const std::string& verb,
+                                       const std::string& description, const qvk::core::Attribute& property,
+                                       const std::string& hint, const std::string& help)
+{
+    cli::framework::CommandSpec command(id, name, verb, description);
+    command.addOption(cli::framework::OPTION_HELP);
+    command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+    command.addProperty(property.getName(), PART_REQUIRED, hint, VALUE_REQUIRED, help);
+    return command;
+}
+
+void addSetCommands(std::vector<cli::framework::CommandSpec>& commands)
+{
+    commands.push_back(setCommand(
+        SET_ENDURANCE_ANALYZER, "EnduranceAnalyzer", cli::framework::VERB_SET,
+        "Reset the device's timed workload indicators used to calculate the EnduranceAnalyzer property. "
+        "Supports SATA and NVMe devices.",
+        features::endurance_analyzer::properties::EnduranceAnalyzer(), "'reset'", ""));
+    commands.push_back(setCommand(
+        SET_MAXIMUM_LBA, "MaximumLBA", cli::framework::VERB_SET,
+        "Set the device's maximum logical block address (LBA). Set this property if you wish to over "
+        "provision your device. Value cannot exceed the device's native maximum LBA. Supports SATA and "
+        "NVMe devices.",
+        features::max_address::properties::MaximumLBA(), "numGB|1-100%|LBA|'native'",
+        "The maximum LBA value can be set based on: number of gigabytes, percentage of capacity, and "
+        "decimal LBA value. You can also set it back to the device's native max value."));
+    commands.push_back(
+        setCommand(SET_PHY_CONFIG, "PhyConfig", cli::framework::VERB_SET,
+                   "Set the SATA device's PHY configuration. The device must be "
+                   "power cycled after changing the configuration.",
+                   features::phy_config::properties::PhyConfig(), "0|1|2|3",
+                   "0 = Default enterprise settings. 1 = Client settings. 2 = Alternate enterprise "
+                   "settings. 3 = Server settings."));
+    commands.push_back(setCommand(SET_PHYSICAL_SECTOR_SIZE, "PhysicalSectorSize", cli::framework::VERB_SET,
+                                  "Set the SATA device's physical sector size.",
+                                  features::sct_feature_control::properties::PhysicalSectorSize(), "512|4096",
+                                  "Values are in byte units."));
+    commands.push_back(
+        setCommand(SET_PLI_TEST_TIME_INTERVAL, "PLITestTimeInterval", cli::framework::VERB_SET,
+                   "Set the SATA device's PLI test time interval. All values except "
+                   "0 will do an immediate test when set.",
+                   features::sct_feature_control::properties::PLITestTimeInterval(), "0-6",
+                   "0 = stop, no immediate test. 1 = stop. 2 = 60 min. 3 = 1440 min. 4 = 4320 min. "
+                   "5 = 10080 min. 6 = 20160 min."));
+    commands.push_back(
+        setCommand(SET_POWER_GOVERNOR_MODE, "PowerGovernorMode", cli::framework::VERB_SET,
+                   "Set the device's Power Governor Mode. Supports SATA and NVMe devices.",
+                   features::power_governor::properties::PowerGovernorMode(), "0|1|2",
+                   "0 = SATA: Unconstrained, NVMe: High. 1 = SATA: Typical(7W), NVMe: Medium. 2 = "
+                   "SATA: Low(5W), NVMe: Low."));
+    commands.push_back(
+        setCommand(SET_READ_ERROR_RECOVERY_TIME, "ReadErrorRecoveryTime", cli::framework::VERB_SET,
+                   "Set the SATA device's read error recovery control timer value.",
+                   features::error_recovery_control::properties::ReadErrorRecoveryTimer(), "value",
+                   "value must be a decimal integer literal. Supported values are 0-65535. Value is "
+                   "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms)."));
+    commands.push_back(setCommand(
+        SET_PHY_SPEED, "PhySpeed", cli::framework::VERB_SET,
+        "Set the SATA device's PHY Speed. The actual operating speed is still negoatiated between the "
+        "device and the controller hardware it is attached to. The device must be power cycled after "
+        "changing the configuration.",
+        features::phy_speed::properties::PhySpeed(), "1.5|3|6",
+        "Valid gigabits-per-second are: 1.5, 3, or 6"));
+    commands.push_back(setCommand(SET_SSC_ENABLED, "SSCEnabled", cli::framework::VERB_SET,
+                                  "Enable or disable the device's spread spectrum clocking (SSC) feature.",
+                                  features::spread_spectrum_clocking::properties::SSCEnabled(),
+                                  "'true'|'false'", "true = enable SSC. false = disable SSC."));
+    commands.push_back(setCommand(SET_TEMPERATURE_LOGGING_INTERVAL, "TemperatureLoggingInterval",
+                                  cli::framework::VERB_SET,
+                                  "Set the SATA device's temperature logging interval time.",
+                                  features::sct_feature_control::properties::TemperatureLoggingInterval(),
+                                  "time", "time is specified in minutes. Max time = 65535."));
+    commands.push_back(setCommand(SET_TEMP_THRESHOLD, "TempThreshold", cli::framework::VERB_SET,
+                                  "Set the NVMe device's temperature threshold.",
+                                  features::nvme_features::properties::TempThreshold(), "value",
+                                  "value is specified in Celsius. Max value = 80."));
+    commands.push_back(setCommand(SET_WRITE_CACHE_STATE, "WriteCacheState", cli::framework::VERB_SET,
+                                  "Set the SATA device's write cache state.",
+                                  features::write_cache::properties::WriteCacheState(), "1|2|3",
+                                  "1 = write cache state is determined by Set Features. 2 = write cache is "
+                                  "enabled. 3 = write cache is disabled."));
+    commands.push_back(setCommand(
+        SET_WRITE_CACHE_REORDERING_STATE, "WriteCacheReorderingState", cli::framework::VERB_SET,
+        "Enable or disable the SATA device's write cache reordering state.",
+        features::write_cache::properties::WriteCacheReorderingStateEnabled(), "'true'|'false'",
+        "true = enable write cache reordering state. false = disable write cache reordering state."));
+    commands.push_back(setCommand(SET_DIPM, "DIPM", cli::framework::VERB_SET,
+                                  "Enable or disable the SATA device's DIPM.",
+                                  features::dipm::properties::DIPMEnabled(), "'true' | 'false'",
+                                  "true = enable DIPM. false = disable DIPM."));
+    commands.push_back(
+        setCommand(SET_WRITE_ERROR_RECOVERY_TIME, "WriteErrorRecoveryTime", cli::framework::VERB_SET,
+                   "Set the SATA device's write error recovery control timer value.",
+                   features::error_recovery_control::properties::WriteErrorRecoveryTimer(), "value",
+                   "value must be a decimal integer literal. Supported values are 0-65535. Value is "
+                   "in 100ms units (e.g., a value of 1 = 100 ms, 2 = 200 ms)."));
+    commands.push_back(setCommand(SET_WRITE_CACHE, "WriteCache", cli::framework::VERB_SET,
+                                  "Enable or disable the SATA device's Write Cache via set features.",
+                                  features::write_cache::properties::WriteCacheEnabled(), "'true' | 'false'",
+                                  "true = enable Write Cache. false = disable Write Cache."));
+    commands.push_back(setCommand(
+        SET_SMBUS_ADDRESS, "SMBusAddress", cli::framework::VERB_SET, "Set the NVMe device's SM Bus Address.",
+        features::nvme_features::properties::SMBusAddress(), "address",
+        "The address value can be between 1 and 255. A value of 255 disables the SM Bus ASIC access."));
+    commands.push_back(
+        setCommand(SET_LATENCY_TRACKING_ENABLED, "LatencyTrackingEnabled", cli::framework::VERB_SET,
+                   "Enable or disable the device's Latency Tracking feature.",
+                   features::latency_tracking::properties::LatencyTrackingEnabled(), "true|false",
+                   "Set to true to enable latency tracking log. Otherwise, set to false."));
+    commands.push_back(setCommand(RESET_CRC, "ResetCRC", cli::framework::VERB_RESET,
+                                  "Reset the NVMe device's CRC error count.",
+                                  features::nvme_features::properties::ResetCRCError(), "true",
+                                  "Must specify 'true' to reset the CRC error count."));
+    commands.push_back(setCommand(SET_AGGREGATION_THRESHOLD, "AggregationThreshold", cli::framework::VERB_SET,
+                                  "Set the Aggregation Threshold.",
+                                  features::nvme_features::properties::AggregationThreshold(), "value",
+                                  "Max value = 255."));
+    commands.push_back(setCommand(SET_AGGREGATION_TIME, "AggregationTime", cli::framework::VERB_SET,
+                                  "Set the Aggregation Time.",
+                                  features::nvme_features::properties::AggregationTime(), "value",
+                                  "value is specified in 100 microseconds increments. Max value = 255."));
+}
+} // namespace
+
+void addShowSetCommands(std::vector<cli::framework::CommandSpec>& commands)
+{
+    addShowCommands(commands);
+    addSetCommands(commands);
+}
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jobName,
                                                            const cli::framework::ParsedCommand& parsed)

@@ -6,15 +6,19 @@
 #include "qvk/features/FeatureConstants.h"
 #include "qvk/features/LatencyTrackingProperties.h"
 #include "qvk/features/NVMeGetLogProperties.h"
+#include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "qvk/interfaces/qvki/interface/QvkiXmlTags.h"
 #include "tool/ExitCodes.h"
+#include "tool/OrvexSSDCommands.h"
 #include "tool/OrvexSSDTargets.h"
 
 #include <cstdint>
 #include <iostream>
+#include <utility>
 
 namespace zemta
 {
@@ -72,6 +76,64 @@ const std::string* selfTestType(const std::string& value)
     return nullptr;
 }
 } // namespace
+
+void addStartCommands(std::vector<cli::framework::CommandSpec>& commands)
+{
+    {
+        cli::framework::CommandSpec command(START_DRIVE_SELF_TEST, "DriveSelfTest",
+                                            cli::framework::VERB_START,
+                                            "Run a device self-test on the selected ATA device. If no test "
+                                            "is specified a short test is executed.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addTarget(TARGET_SELFTEST);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(START_STANDBY, "Standby", cli::framework::VERB_START,
+                                            "Issue an ATA Standby Immediate command to the selected device.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        command.addTarget(TARGET_STANDBY);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            SHOW_HDA_TEMPERATURE, "HDATemperature", cli::framework::VERB_SHOW,
+            "Parse the SATA HDA Temperature data. Includes temperature history data.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_HDATEMPERATURE);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(SHOW_PHY_COUNTERS, "PhyCounters", cli::framework::VERB_SHOW,
+                                            "Parse the SATA PHY Counters log page.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_PHYCOUNTERS);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(SHOW_LATENCY_STATISTICS, "LatencyStatistics",
+                                            cli::framework::VERB_SHOW,
+                                            "Parse the latency statistics log for read or write commands. "
+                                            "LatencyTrackingEnabled must be True for this command to work.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_LATENCYSTATISTICS);
+        command.addTarget(TARGET_ORVEXSSD);
+        commands.push_back(std::move(command));
+    }
+    {
+        cli::framework::CommandSpec command(
+            SHOW_NVME_LOG, "NVMeLog", cli::framework::VERB_SHOW,
+            "Show the NVMe log page. If a log is not specified all logs are parsed.");
+        command.addOption(cli::framework::OPTION_HELP);
+        command.addTarget(TARGET_ORVEXSSD);
+        command.addTarget(TARGET_NVMELOG);
+        commands.push_back(std::move(command));
+    }
+}
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jobName,
                                                            const cli::framework::ParsedCommand& parsed)

@@ -2,12 +2,16 @@
 #include "tool/OrvexSSDFeature.h"
 
 #include "ToolTestSupport.h"
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
+#include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
+#include "tool/OrvexSSDCommands.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 using zemta::orvexssd::OrvexSSDFeature;
@@ -456,6 +460,41 @@ TEST_F(InterfaceLibrary, CommandsWithoutHandlersAreNotImplementedAfterTheLoad)
                                             " of Feature OrvexSSD is not supported in the current context.");
     }
     EXPECT_FALSE(boost::filesystem::exists(folder.file("request.xml")));
+}
+
+// Each id has a spec exactly when the dispatch has a handler for it, and a set command reaches the
+// settable row of the property its spec names: given a drive but not the property, the handler
+// asks for that property by name before anything is sent.
+TEST_F(InterfaceLibrary, EveryDriveCommandHasASpecAHandlerAndASetCommandItsSettableRow)
+{
+    std::vector<cli::framework::CommandSpec> specs;
+    zemta::orvexssd::appendDriveCommands(specs);
+    auto drives = feature();
+    zemta::testing::CurrentFolder inFolder(folder.path());
+    std::size_t setCommands = 0;
+    for (int id = 0; id < 100; ++id)
+    {
+        SCOPED_TRACE(id);
+        const auto spec = std::find_if(specs.begin(), specs.end(),
+                                       [id](const cli::framework::CommandSpec& s) { return s.id == id; });
+        const bool specified = spec != specs.end();
+
+        // Without a drive the handlers that need one stop at the drive check; the others ask every drive.
+        auto result = run(*drives, id, cli::framework::ParsedCommand());
+        const bool handled =
+            dynamic_cast<cli::framework::NotImplementedErrorResult*>(result.get()) == nullptr;
+        EXPECT_EQ(handled, specified) << result->outputText();
+
+        if (specified && (spec->verb == cli::framework::VERB_SET || spec->verb == cli::framework::VERB_RESET))
+        {
+            ++setCommands;
+            ASSERT_EQ(spec->properties.size(), 1u);
+            auto set = run(*drives, id, showDrive("1"));
+            EXPECT_EQ(set->getErrorCode(), 7);
+            EXPECT_EQ(set->outputText(), "Error: Property not found: " + spec->properties.front().name);
+        }
+    }
+    EXPECT_EQ(setCommands, 21u);
 }
 
 TEST_F(InterfaceLibrary, RequestsBeforeTheLoadReportTheMissingInterface)
