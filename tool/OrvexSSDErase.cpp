@@ -37,10 +37,11 @@ namespace
 void addGivenProperty(qvk::core::xml::XmlObject& request, const cli::framework::ParsedCommand& parsed,
                       const qvk::core::Attribute& definition)
 {
-    auto given = parsed.properties.find(definition.getName());
-    if (given != parsed.properties.end())
+    bool given = false;
+    const std::string value = parsed.getPropertyValue(definition.getName(), &given);
+    if (given)
     {
-        qvki::addPropertyValue(request, definition, given->second);
+        qvki::addPropertyValue(request, definition, value);
     }
 }
 
@@ -57,7 +58,9 @@ bool isNamespaceNumber(const std::string& value)
 
 bool hasOption(const cli::framework::ParsedCommand& parsed, const cli::framework::CommandPart& option)
 {
-    return parsed.options.find(option.name) != parsed.options.end();
+    bool given = false;
+    parsed.getOptionValue(option.name, &given);
+    return given;
 }
 } // namespace
 
@@ -175,17 +178,18 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseT
     }
     qvki::addPropertyValue(*request, format::properties::Force(), force ? "true" : "false");
 
-    auto namespaceTarget = parsed.targets.find(TARGET_NAMESPACE_OPTIONAL.name);
-    if (namespaceTarget != parsed.targets.end())
+    bool namespaceGiven = false;
+    const std::string namespaceId = parsed.getTargetValue(TARGET_NAMESPACE_OPTIONAL.name, &namespaceGiven);
+    if (namespaceGiven)
     {
-        if (!isNamespaceNumber(namespaceTarget->second))
+        if (!isNamespaceNumber(namespaceId))
         {
             return OrvexSSDFeature::errorResult(
                 exit_codes::INVALID_VALUE,
                 "Invalid value for -namespace target. The value must be a valid namespace ID or "
                 "0xFFFFFFFF.");
         }
-        qvki::addPropertyValue(*request, format::properties::NamespaceId(), namespaceTarget->second);
+        qvki::addPropertyValue(*request, format::properties::NamespaceId(), namespaceId);
     }
 
     std::clog << note << "(This can take several minutes to complete)" << std::endl;
@@ -228,27 +232,29 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& a
         addGivenProperty(*request, parsed, definition);
     }
     const auto multiPath = namespaces::properties::MultiPathIoCapabilities();
-    auto multiPathGiven = parsed.properties.find(multiPath.getName());
-    qvki::addPropertyValue(*request, multiPath,
-                           multiPathGiven != parsed.properties.end() ? multiPathGiven->second : "0");
+    bool multiPathGiven = false;
+    const std::string multiPathValue = parsed.getPropertyValue(multiPath.getName(), &multiPathGiven);
+    qvki::addPropertyValue(*request, multiPath, multiPathGiven ? multiPathValue : "0");
 
-    auto namespaceTarget = parsed.targets.find(TARGET_NAMESPACE_REQUIRED.name);
-    if (namespaceTarget != parsed.targets.end())
+    bool namespaceGiven = false;
+    const std::string namespaceId = parsed.getTargetValue(TARGET_NAMESPACE_REQUIRED.name, &namespaceGiven);
+    if (namespaceGiven)
     {
-        qvki::addPropertyValue(*request, namespaces::properties::NamespaceId(), namespaceTarget->second);
+        qvki::addPropertyValue(*request, namespaces::properties::NamespaceId(), namespaceId);
     }
 
-    auto controllerTarget = parsed.targets.find(TARGET_NVMECONTROLLER_OPTIONAL.name);
-    if (controllerTarget != parsed.targets.end())
+    bool controllerGiven = false;
+    const std::string controllerId =
+        parsed.getTargetValue(TARGET_NVMECONTROLLER_OPTIONAL.name, &controllerGiven);
+    if (controllerGiven)
     {
-        if (!qvk::core::strings::isDigits(controllerTarget->second))
+        if (!qvk::core::strings::isDigits(controllerId))
         {
             return OrvexSSDFeature::errorResult(
                 exit_codes::INVALID_VALUE,
                 "Invalid value for -nvmecontroller target. The value must be an integer.");
         }
-        qvki::addPropertyValue(*request, namespaces::properties::NVMeControllerID(),
-                               controllerTarget->second);
+        qvki::addPropertyValue(*request, namespaces::properties::NVMeControllerID(), controllerId);
     }
 
     AnswerPtr answer;

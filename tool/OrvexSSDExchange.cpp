@@ -48,18 +48,19 @@ OrvexSSDFeature::addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
 {
     for (const qvk::core::Attribute& definition : definitions)
     {
-        auto given = parsed.properties.find(definition.getName());
-        if (given == parsed.properties.end())
+        bool given = false;
+        const std::string value = parsed.getPropertyValue(definition.getName(), &given);
+        if (!given)
         {
             continue;
         }
         qvk::core::Attribute check(definition);
-        if (check.setValueFromString(given->second).getCode() != 0)
+        if (check.setValueFromString(value).getCode() != 0)
         {
             return errorResult(exit_codes::INVALID_VALUE,
-                               "Invalid " + definition.getName() + " given " + given->second);
+                               "Invalid " + definition.getName() + " given " + value);
         }
-        qvk::interfaces::qvki::addPropertyValue(request, definition, given->second);
+        qvk::interfaces::qvki::addPropertyValue(request, definition, value);
     }
     return nullptr;
 }
@@ -68,8 +69,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
                                                                   const cli::framework::CommandPart& target,
                                                                   std::string& identifier)
 {
-    auto entry = parsed.targets.find(ORVEXSSD_TARGET);
-    if (entry == parsed.targets.end())
+    bool given = false;
+    const std::string value = parsed.getTargetValue(ORVEXSSD_TARGET, &given);
+    if (!given)
     {
         if (target.required)
         {
@@ -77,12 +79,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
         }
         return nullptr;
     }
-    if (entry->second.empty() && target.valueRequired)
+    if (value.empty() && target.valueRequired)
     {
         return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Must specify an orvex ssd index.");
     }
 
-    identifier = entry->second;
+    identifier = value;
     std::transform(identifier.begin(), identifier.end(), identifier.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (identifier.empty())

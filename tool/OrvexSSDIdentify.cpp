@@ -144,8 +144,11 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
     }
 
     auto request = qvki::createRequest(qvki::jobs::Identify, requestTypes::Method, true, identifier);
-    auto namespaceTarget = parsed.targets.find(TARGET_NAMESPACE_IDENTIFY.name);
-    const bool namespaceGiven = namespaceTarget != parsed.targets.end();
+    bool namespaceGiven = false;
+    const std::string namespaceId = parsed.getTargetValue(TARGET_NAMESPACE_IDENTIFY.name, &namespaceGiven);
+
+    bool controllerGiven = false;
+    parsed.getTargetValue(TARGET_NVMECONTROLLER_FLAG.name, &controllerGiven);
 
     if (controllerList)
     {
@@ -153,9 +156,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         {
             addStructure(*request, structures::ALL_CONTROLLERS, "0");
         }
-        else if (qvk::core::strings::isDigits(namespaceTarget->second))
+        else if (qvk::core::strings::isDigits(namespaceId))
         {
-            addStructure(*request, structures::CONTROLLERS_ATTACHED_TO_NSID, namespaceTarget->second);
+            addStructure(*request, structures::CONTROLLERS_ATTACHED_TO_NSID, namespaceId);
         }
         else
         {
@@ -164,7 +167,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
                 "Invalid value for -namespace target. The value must be a valid namespace ID.");
         }
     }
-    else if (parsed.targets.find(TARGET_NVMECONTROLLER_FLAG.name) != parsed.targets.end())
+    else if (controllerGiven)
     {
         if (namespaceGiven)
         {
@@ -176,18 +179,17 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
     }
     else if (namespaceGiven)
     {
-        const std::string& value = namespaceTarget->second;
-        if (qvk::core::strings::equals(value, "allocated", true))
+        if (qvk::core::strings::equals(namespaceId, "allocated", true))
         {
             addStructure(*request, structures::ALLOCATED_NAMESPACE_LIST, "0");
         }
-        else if (qvk::core::strings::equals(value, "attached", true))
+        else if (qvk::core::strings::equals(namespaceId, "attached", true))
         {
             addStructure(*request, structures::ATTACHED_NAMESPACE_LIST, "0");
         }
-        else if (qvk::core::strings::isDigits(value))
+        else if (qvk::core::strings::isDigits(namespaceId))
         {
-            addStructure(*request, structures::NAMESPACE_DATA_WITH_NSID, value);
+            addStructure(*request, structures::NAMESPACE_DATA_WITH_NSID, namespaceId);
         }
         else
         {
@@ -216,7 +218,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::updateFirmware(const cli::framework:
 
     auto request = qvki::createRequest(qvki::jobs::FirmwareUpdate, requestTypes::Method, true, identifier);
 
-    if (parsed.options.find(cli::framework::OPTION_FORCE.name) == parsed.options.end())
+    bool force = false;
+    parsed.getOptionValue(cli::framework::OPTION_FORCE.name, &force);
+    if (!force)
     {
         const zemta::prompt::MessagePrompt prompts[] = {
             {"WARNING! You have selected to update the drives firmware! ", UPDATE_QUESTION, true},
@@ -254,28 +258,24 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
 
     auto request = qvki::createRequest(jobName, requestTypes::Method, true, identifier);
 
-    std::string destination;
-    auto destinationOption = parsed.options.find(cli::framework::OPTION_DESTINATION.name);
-    if (destinationOption != parsed.options.end())
-    {
-        destination = destinationOption->second;
-    }
+    std::string destination = parsed.getOptionValue(cli::framework::OPTION_DESTINATION.name);
     if (!destination.empty() && identifier.empty())
     {
         return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
                                             "-destination can only be used when one -orvexssd is selected.");
     }
 
-    auto logAddress = parsed.targets.find(TARGET_GPL.name);
-    if (logAddress != parsed.targets.end())
+    bool logAddressGiven = false;
+    const std::string logAddress = parsed.getTargetValue(TARGET_GPL.name, &logAddressGiven);
+    if (logAddressGiven)
     {
         qvk::core::Attribute address(gpl::LogAddress());
-        if (address.setValueFromString(logAddress->second).getCode() != 0)
+        if (address.setValueFromString(logAddress).getCode() != 0)
         {
             return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
-                                                "Invalid log address given " + logAddress->second);
+                                                "Invalid log address given " + logAddress);
         }
-        qvki::addPropertyValue(*request, gpl::LogAddress(), logAddress->second);
+        qvki::addPropertyValue(*request, gpl::LogAddress(), logAddress);
 
         if (ResultPtr failure =
                 addCheckedPropertyValues(*request, parsed, {gpl::PageNum(), gpl::SectorCount()}))

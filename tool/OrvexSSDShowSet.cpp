@@ -255,12 +255,15 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jo
     {
         names = DEFAULT_SHOW_PROPERTIES;
     }
-    auto display = parsed.options.find(cli::framework::OPTION_DISPLAY.name);
-    if (display != parsed.options.end())
+    bool displayGiven = false;
+    const std::string display = parsed.getOptionValue(cli::framework::OPTION_DISPLAY.name, &displayGiven);
+    if (displayGiven)
     {
-        names = qvk::core::strings::split(display->second, ",");
+        names = qvk::core::strings::split(display, ",");
     }
-    if (parsed.options.find(cli::framework::OPTION_ALL.name) == parsed.options.end())
+    bool all = false;
+    parsed.getOptionValue(cli::framework::OPTION_ALL.name, &all);
+    if (!all)
     {
         for (const auto& propertyName : names)
         {
@@ -268,10 +271,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jo
         }
     }
 
-    auto smart = parsed.targets.find(TARGET_SMART.name);
-    if (smart != parsed.targets.end() && !smart->second.empty())
+    const std::string smartId = parsed.getTargetValue(TARGET_SMART.name);
+    if (!smartId.empty())
     {
-        qvki::addPropertyValue(*request, qvk::features::smart::properties::ID(), smart->second);
+        qvki::addPropertyValue(*request, qvk::features::smart::properties::ID(), smartId);
     }
 
     if (ResultPtr failure = addCheckedPropertyValues(*request, parsed,
@@ -300,12 +303,13 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     }
 
     const std::string key = definition.getName();
-    auto given = parsed.properties.find(key);
-    if (given == parsed.properties.end())
+    bool given = false;
+    const std::string typed = parsed.getPropertyValue(key, &given);
+    if (!given)
     {
         return OrvexSSDFeature::errorResult(exit_codes::PROPERTY_NOT_FOUND, "Property not found: " + key);
     }
-    if (given->second.empty())
+    if (typed.empty())
     {
         return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
                                             "Must specify a value for the given property: " + key);
@@ -330,7 +334,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     auto request = qvki::createRequest(jobName, requestTypes::SetProperty, true, identifier);
 
     qvk::core::Attribute value(definition);
-    if (value.setValueFromString(given->second).getCode() != 0)
+    if (value.setValueFromString(typed).getCode() != 0)
     {
         return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "Invalid value given for " + key);
     }

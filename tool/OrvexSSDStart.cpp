@@ -149,16 +149,17 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
 
     if (isJob(jobName, qvki::jobs::LatencyTracking))
     {
-        auto target = parsed.targets.find(TARGET_LATENCYSTATISTICS.name);
-        if (target != parsed.targets.end())
+        bool given = false;
+        const std::string log = parsed.getTargetValue(TARGET_LATENCYSTATISTICS.name, &given);
+        if (given)
         {
             const auto definition =
                 qvk::features::latency_tracking::properties::LatencyStatisticsForReadCommands();
-            if (qvk::core::strings::equals(target->second, "reads", true))
+            if (qvk::core::strings::equals(log, "reads", true))
             {
                 qvki::addPropertyValue(*request, definition, "True");
             }
-            else if (qvk::core::strings::equals(target->second, "writes", true))
+            else if (qvk::core::strings::equals(log, "writes", true))
             {
                 qvki::addPropertyValue(*request, definition, "False");
             }
@@ -172,11 +173,11 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
     }
     else if (isJob(jobName, qvki::jobs::NVMeGetLog))
     {
-        auto target = parsed.targets.find(TARGET_NVMELOG.name);
-        if (target != parsed.targets.end() && !target->second.empty())
+        const std::string log = parsed.getTargetValue(TARGET_NVMELOG.name);
+        if (!log.empty())
         {
             std::string logId;
-            if (!nvmeLogId(target->second, logId))
+            if (!nvmeLogId(log, logId))
             {
                 return OrvexSSDFeature::errorResult(
                     exit_codes::INVALID_VALUE,
@@ -192,13 +193,14 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
         const auto testType = self_test::properties::TestType();
         qvki::addPropertyValue(*request, testType, self_test::constants::TEST_TYPE_SHORT);
         qvki::addPropertyValue(*request, self_test::properties::Mode(), self_test::constants::CAPTIVE_MODE);
-        auto target = parsed.targets.find(TARGET_SELFTEST.name);
-        if (target != parsed.targets.end())
+        bool given = false;
+        const std::string test = parsed.getTargetValue(TARGET_SELFTEST.name, &given);
+        if (given)
         {
             note = "Running drive self-test routine. This can take several minutes to complete.";
-            if (!target->second.empty())
+            if (!test.empty())
             {
-                const std::string* chosen = selfTestType(target->second);
+                const std::string* chosen = selfTestType(test);
                 if (chosen == nullptr)
                 {
                     return OrvexSSDFeature::errorResult(

@@ -147,14 +147,14 @@ cli::framework::ResultBase* SystemFeature::setProperty(qvk::core::Attribute defi
                                                        cli::framework::ParsedCommand& parsed)
 {
     CLI_FRAMEWORK_TRACE();
-    std::map<std::string, std::string>::const_iterator entry = parsed.properties.find(definition.getName());
-    if (entry == parsed.properties.end())
+    const std::string key = definition.getName();
+    bool given = false;
+    const std::string value = parsed.getPropertyValue(key, &given);
+    if (!given)
     {
         return new cli::framework::ErrorResult(exit_codes::PROPERTY_NOT_FOUND,
-                                               "Could not find property for: " + definition.getName(), "");
+                                               "Could not find property for: " + key, "");
     }
-    const std::string& key = entry->first;
-    const std::string& value = entry->second;
 
     if (qvk::core::strings::equals(key, getEnableLogProperty().getName(), true) ||
         qvk::core::strings::equals(key, getEnableLSIAdapterProperty().getName(), true))
@@ -232,13 +232,13 @@ cli::framework::ObjectListResult* SystemFeature::show(cli::framework::ParsedComm
     cli::framework::ObjectListResult* result = new cli::framework::ObjectListResult();
 
     std::vector<std::string> names = DEFAULT_DISPLAY_PROPERTIES;
-    const bool all = parsed.options.find(cli::framework::OPTION_ALL.name) != parsed.options.end();
-    std::map<std::string, std::string>::const_iterator display =
-        parsed.options.find(cli::framework::OPTION_DISPLAY.name);
-    const bool displayGiven = display != parsed.options.end();
+    bool all = false;
+    parsed.getOptionValue(cli::framework::OPTION_ALL.name, &all);
+    bool displayGiven = false;
+    const std::string display = parsed.getOptionValue(cli::framework::OPTION_DISPLAY.name, &displayGiven);
     if (displayGiven)
     {
-        names = qvk::core::strings::split(display->second, ",");
+        names = qvk::core::strings::split(display, ",");
     }
 
     cli::framework::PropertyListResult list;

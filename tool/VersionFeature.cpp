@@ -131,17 +131,17 @@ cli::framework::ObjectListResult* VersionFeature::showVersion(cli::framework::Pa
     list.insert("Version", TOOL_VERSION);
     list.insert("Description", TOOL_DESCRIPTION);
 
-    std::map<std::string, std::string>::const_iterator all =
-        parsed.options.find(cli::framework::OPTION_ALL.name);
-    std::map<std::string, std::string>::const_iterator display =
-        parsed.options.find(cli::framework::OPTION_DISPLAY.name);
-    if (all != parsed.options.end())
+    bool all = false;
+    parsed.getOptionValue(cli::framework::OPTION_ALL.name, &all);
+    bool displayGiven = false;
+    const std::string display = parsed.getOptionValue(cli::framework::OPTION_DISPLAY.name, &displayGiven);
+    if (all)
     {
         list.insert(LICENSE_KEY, license);
     }
-    else if (display != parsed.options.end())
+    else if (displayGiven)
     {
-        std::string choice = display->second;
+        std::string choice = display;
         std::transform(choice.begin(), choice.end(), choice.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (choice == LICENSE_CHOICE)
