@@ -33,18 +33,6 @@ namespace namespaces = qvk::features::namespace_management;
 
 namespace
 {
-// Adds the definition with the command's property of its key, as typed, when one is given.
-void addGivenProperty(qvk::core::xml::XmlObject& request, const cli::framework::ParsedCommand& parsed,
-                      const qvk::core::Attribute& definition)
-{
-    bool given = false;
-    const std::string value = parsed.getPropertyValue(definition.getName(), &given);
-    if (given)
-    {
-        qvki::addPropertyValue(request, definition, value);
-    }
-}
-
 // Decimal digits, or hexadecimal digits after an optional "0x"; the bare prefix and "" are no number.
 bool isNamespaceNumber(const std::string& value)
 {
@@ -170,12 +158,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseT
 
     auto request = qvki::createRequest(qvki::jobs::Format, requestTypes::Method, true, identifier);
     qvki::addPropertyValue(*request, format::properties::Type(), eraseType);
-    for (const auto& definition :
-         {format::properties::SecureEraseSetting(), format::properties::LBAFormat(),
-          format::properties::ProtectionInformation(), format::properties::MetadataSettings()})
-    {
-        addGivenProperty(*request, parsed, definition);
-    }
+    addPropertyValues(*request, parsed,
+                      {format::properties::SecureEraseSetting(), format::properties::LBAFormat(),
+                       format::properties::ProtectionInformation(), format::properties::MetadataSettings()},
+                      ValueCheck::NONE);
     qvki::addPropertyValue(*request, format::properties::Force(), force ? "true" : "false");
 
     bool namespaceGiven = false;
@@ -194,12 +180,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseT
 
     std::clog << note << "(This can take several minutes to complete)" << std::endl;
 
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return convertResponse(*answer);
+    return sendAndConvert(*request);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& action,
@@ -226,11 +207,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& a
     auto request =
         qvki::createRequest(qvki::jobs::NamespaceManagement, requestTypes::Method, true, identifier);
     qvki::addPropertyValue(*request, namespaces::properties::Action(), action);
-    for (const auto& definition : {namespaces::properties::Size(), namespaces::properties::LBAFormat(),
-                                   namespaces::properties::ProtectionInformation()})
-    {
-        addGivenProperty(*request, parsed, definition);
-    }
+    addPropertyValues(*request, parsed,
+                      {namespaces::properties::Size(), namespaces::properties::LBAFormat(),
+                       namespaces::properties::ProtectionInformation()},
+                      ValueCheck::NONE);
     const auto multiPath = namespaces::properties::MultiPathIoCapabilities();
     bool multiPathGiven = false;
     const std::string multiPathValue = parsed.getPropertyValue(multiPath.getName(), &multiPathGiven);
@@ -257,12 +237,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& a
         qvki::addPropertyValue(*request, namespaces::properties::NVMeControllerID(), controllerId);
     }
 
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return convertResponse(*answer);
+    return sendAndConvert(*request);
 }
 
 } // namespace orvexssd

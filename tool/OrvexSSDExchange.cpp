@@ -42,9 +42,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::errorResult(std::int32_t code, const
 }
 
 OrvexSSDFeature::ResultPtr
-OrvexSSDFeature::addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
-                                          const cli::framework::ParsedCommand& parsed,
-                                          const std::vector<qvk::core::Attribute>& definitions)
+OrvexSSDFeature::addPropertyValues(qvk::core::xml::XmlObject& request,
+                                   const cli::framework::ParsedCommand& parsed,
+                                   const std::vector<qvk::core::Attribute>& definitions, ValueCheck check)
 {
     for (const qvk::core::Attribute& definition : definitions)
     {
@@ -54,11 +54,14 @@ OrvexSSDFeature::addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
         {
             continue;
         }
-        qvk::core::Attribute check(definition);
-        if (check.setValueFromString(value).getCode() != 0)
+        if (check == ValueCheck::TYPE)
         {
-            return errorResult(exit_codes::INVALID_VALUE,
-                               "Invalid " + definition.getName() + " given " + value);
+            qvk::core::Attribute converted(definition);
+            if (converted.setValueFromString(value).getCode() != 0)
+            {
+                return errorResult(exit_codes::INVALID_VALUE,
+                                   "Invalid " + definition.getName() + " given " + value);
+            }
         }
         qvk::interfaces::qvki::addPropertyValue(request, definition, value);
     }
@@ -151,6 +154,16 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObjec
     std::uint64_t jobHandle = 0;
     sendFunction(text.c_str(), static_cast<std::uint32_t>(text.size()), &jobHandle);
     return receiveResponse(jobHandle, answer, status);
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendAndConvert(qvk::core::xml::XmlObject& request)
+{
+    AnswerPtr answer;
+    if (ResultPtr failure = sendRequest(request, answer))
+    {
+        return failure;
+    }
+    return convertResponse(*answer);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHandle, AnswerPtr& answer,

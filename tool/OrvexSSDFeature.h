@@ -65,12 +65,19 @@ public:
 
     // An error result of the drive feature: code and message, empty description.
     static ResultPtr errorResult(std::int32_t code, const std::string& message);
+    // Whether addPropertyValues first checks that each value converts to its definition's type.
+    enum class ValueCheck
+    {
+        NONE,
+        TYPE
+    };
     // Adds each definition that the command's properties name to the request, with the value as
-    // typed, once the value converts to the definition's type; otherwise code 8,
+    // typed. Checked for its TYPE, a value that does not convert gives code 8,
     // "Invalid <key> given <value>", and nothing more is added.
-    static ResultPtr addCheckedPropertyValues(qvk::core::xml::XmlObject& request,
-                                              const cli::framework::ParsedCommand& parsed,
-                                              const std::vector<qvk::core::Attribute>& definitions);
+    static ResultPtr addPropertyValues(qvk::core::xml::XmlObject& request,
+                                       const cli::framework::ParsedCommand& parsed,
+                                       const std::vector<qvk::core::Attribute>& definitions,
+                                       ValueCheck check);
 
     // Library loading.
     ResultPtr loadInterface();
@@ -124,6 +131,8 @@ private:
     // The settings of the configuration file; false when it is empty or not XML.
     bool readConfiguration(qvk::core::AttributeList& settings) const;
     ResultPtr dispatch(int commandId, const cli::framework::ParsedCommand& parsed);
+    // Sends the finished request and converts the answer; a failed exchange is the result.
+    ResultPtr sendAndConvert(qvk::core::xml::XmlObject& request);
     void closeConnection();
 
     std::string name;

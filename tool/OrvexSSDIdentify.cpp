@@ -200,12 +200,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         }
     }
 
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return convertResponse(*answer);
+    return sendAndConvert(*request);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::updateFirmware(const cli::framework::ParsedCommand& parsed)
@@ -239,12 +234,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::updateFirmware(const cli::framework:
 
     std::clog << "Updating firmware..." << std::endl;
 
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return convertResponse(*answer);
+    return sendAndConvert(*request);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
@@ -278,7 +268,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
         qvki::addPropertyValue(*request, gpl::LogAddress(), logAddress);
 
         if (ResultPtr failure =
-                addCheckedPropertyValues(*request, parsed, {gpl::PageNum(), gpl::SectorCount()}))
+                addPropertyValues(*request, parsed, {gpl::PageNum(), gpl::SectorCount()}, ValueCheck::TYPE))
         {
             return failure;
         }

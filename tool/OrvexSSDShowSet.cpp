@@ -277,19 +277,15 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jo
         qvki::addPropertyValue(*request, qvk::features::smart::properties::ID(), smartId);
     }
 
-    if (ResultPtr failure = addCheckedPropertyValues(*request, parsed,
-                                                     {qvk::features::eye_diagram::properties::Group(),
-                                                      qvk::features::eye_diagram::properties::Lane()}))
+    if (ResultPtr failure = addPropertyValues(
+            *request, parsed,
+            {qvk::features::eye_diagram::properties::Group(), qvk::features::eye_diagram::properties::Lane()},
+            ValueCheck::TYPE))
     {
         return failure;
     }
 
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return convertResponse(*answer);
+    return sendAndConvert(*request);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribute& definition,

@@ -218,12 +218,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
         std::clog << note << std::endl;
     }
 
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return convertResponse(*answer);
+    return sendAndConvert(*request);
 }
 
 } // namespace orvexssd
