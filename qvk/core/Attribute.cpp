@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 
 namespace qvk
 {
@@ -97,6 +98,27 @@ template <typename Unsigned> bool readUnsigned(const std::string& text, Unsigned
     }
     result = static_cast<Unsigned>(number);
     return true;
+}
+
+// Reads the text as a Number in its range and stores it in the attribute; false, storing nothing,
+// when it does not fit.
+template <typename Number> bool storeNumber(Attribute& attribute, const std::string& text)
+{
+    Number number = 0;
+    bool read = false;
+    if constexpr (std::is_signed<Number>::value)
+    {
+        read = readSigned(text, number);
+    }
+    else
+    {
+        read = readUnsigned(text, number);
+    }
+    if (read)
+    {
+        attribute.setValue(number);
+    }
+    return read;
 }
 
 // "0x" selects hexadecimal, a leading "0" octal, otherwise decimal.
@@ -489,51 +511,27 @@ Status Attribute::setValueFromString(const std::string& text)
     {
         if (type == types::sint16())
         {
-            int16_t number = 0;
-            if ((accepted = readSigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<int16_t>(*this, text);
         }
         else if (type == types::sint32())
         {
-            int32_t number = 0;
-            if ((accepted = readSigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<int32_t>(*this, text);
         }
         else if (type == types::sint64())
         {
-            int64_t number = 0;
-            if ((accepted = readSigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<int64_t>(*this, text);
         }
         else if (type == types::uint8())
         {
-            uint8_t number = 0;
-            if ((accepted = readUnsigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<uint8_t>(*this, text);
         }
         else if (type == types::uint16())
         {
-            uint16_t number = 0;
-            if ((accepted = readUnsigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<uint16_t>(*this, text);
         }
         else if (type == types::uint32())
         {
-            uint32_t number = 0;
-            if ((accepted = readUnsigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<uint32_t>(*this, text);
         }
         else if (type == types::ulong())
         {
@@ -545,11 +543,7 @@ Status Attribute::setValueFromString(const std::string& text)
         }
         else if (type == types::uint64())
         {
-            uint64_t number = 0;
-            if ((accepted = readUnsigned(text, number)))
-            {
-                setValue(number);
-            }
+            accepted = storeNumber<uint64_t>(*this, text);
         }
         else if (type == types::uint128())
         {
