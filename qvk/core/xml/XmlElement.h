@@ -50,6 +50,11 @@ public:
 
     virtual bool isEmpty() const = 0;
 
+    // Appends ' key="value"' for each attribute, the value escaped.
+    void writeAttributes(std::string& out) const;
+    // Gives the other element this element's attributes.
+    void copyAttributesTo(XmlElement& other) const;
+
     const std::string name;
     std::map<std::string, std::string> attributes;
 
@@ -57,8 +62,6 @@ protected:
     explicit XmlElement(const std::string& elementName);
 
     bool matches(const std::string& type, const std::string& key, const std::string& value) const;
-    void writeAttributes(std::string& out) const;
-    void copyAttributesTo(XmlElement& other) const;
 };
 
 using XmlElementPtr = std::unique_ptr<XmlElement>;

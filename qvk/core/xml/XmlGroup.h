@@ -3,6 +3,8 @@
 // Operations shared by the two element kinds that hold properties, lists and
 // objects (XmlObject and XmlMessage). Internal to the XML element classes.
 
+#include "qvk/core/xml/XmlElement.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,6 +88,49 @@ template <class Group> void destroyChildren(Group& group)
 template <class Group> bool hasNoChildren(const Group& group)
 {
     return group.lists.empty() && group.properties.empty() && group.objects.empty();
+}
+
+// The element's text: its tag with its attributes, its children, the closing tag.
+template <class Group> std::string& toXml(const Group& group, std::string& out)
+{
+    out += '<';
+    out += Group::_type;
+    group.writeAttributes(out);
+    out += '>';
+    writeChildren(group, out);
+    out += "</";
+    out += Group::_type;
+    out += '>';
+    return out;
+}
+
+// Clones of the matching elements down to depth levels, this element first.
+template <class Group>
+std::vector<std::unique_ptr<XmlElement>> find(const Group& group, const std::string& type,
+                                              const std::string& key, const std::string& value,
+                                              std::uint8_t depth)
+{
+    std::vector<std::unique_ptr<XmlElement>> found;
+    if (depth == 0)
+    {
+        return found;
+    }
+    found = group.XmlElement::find(type, key, value, depth);
+    findInChildren(group, type, key, value, static_cast<std::uint8_t>(depth - 1), found);
+    return found;
+}
+
+template <class Group> std::unique_ptr<Group> copy(const Group& group)
+{
+    auto copied = std::make_unique<Group>();
+    group.copyAttributesTo(*copied);
+    copyChildren(group, *copied);
+    return copied;
+}
+
+template <class Group> bool isEmpty(const Group& group)
+{
+    return group.attributes.empty() && hasNoChildren(group);
 }
 
 } // namespace group

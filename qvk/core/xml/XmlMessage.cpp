@@ -18,28 +18,13 @@ XmlMessage::~XmlMessage()
 
 std::string& XmlMessage::toXml(std::string& out) const
 {
-    out += '<';
-    out += _type;
-    writeAttributes(out);
-    out += '>';
-    group::writeChildren(*this, out);
-    out += "</";
-    out += _type;
-    out += '>';
-    return out;
+    return group::toXml(*this, out);
 }
 
 std::vector<std::unique_ptr<XmlElement>> XmlMessage::find(const std::string& type, const std::string& key,
                                                           const std::string& value, std::uint8_t depth) const
 {
-    std::vector<std::unique_ptr<XmlElement>> found;
-    if (depth == 0)
-    {
-        return found;
-    }
-    found = XmlElement::find(type, key, value, depth);
-    group::findInChildren(*this, type, key, value, static_cast<std::uint8_t>(depth - 1), found);
-    return found;
+    return group::find(*this, type, key, value, depth);
 }
 
 std::unique_ptr<XmlElement> XmlMessage::clone() const
@@ -49,15 +34,12 @@ std::unique_ptr<XmlElement> XmlMessage::clone() const
 
 std::unique_ptr<XmlMessage> XmlMessage::copy() const
 {
-    auto message = std::make_unique<XmlMessage>();
-    copyAttributesTo(*message);
-    group::copyChildren(*this, *message);
-    return message;
+    return group::copy(*this);
 }
 
 bool XmlMessage::isEmpty() const
 {
-    return attributes.empty() && group::hasNoChildren(*this);
+    return group::isEmpty(*this);
 }
 
 } // namespace xml

@@ -27,28 +27,13 @@ XmlObject::~XmlObject()
 
 std::string& XmlObject::toXml(std::string& out) const
 {
-    out += '<';
-    out += _type;
-    writeAttributes(out);
-    out += '>';
-    group::writeChildren(*this, out);
-    out += "</";
-    out += _type;
-    out += '>';
-    return out;
+    return group::toXml(*this, out);
 }
 
 std::vector<std::unique_ptr<XmlElement>> XmlObject::find(const std::string& type, const std::string& key,
                                                          const std::string& value, std::uint8_t depth) const
 {
-    std::vector<std::unique_ptr<XmlElement>> found;
-    if (depth == 0)
-    {
-        return found;
-    }
-    found = XmlElement::find(type, key, value, depth);
-    group::findInChildren(*this, type, key, value, static_cast<std::uint8_t>(depth - 1), found);
-    return found;
+    return group::find(*this, type, key, value, depth);
 }
 
 std::unique_ptr<XmlElement> XmlObject::clone() const
@@ -58,15 +43,12 @@ std::unique_ptr<XmlElement> XmlObject::clone() const
 
 std::unique_ptr<XmlObject> XmlObject::copy() const
 {
-    auto object = std::make_unique<XmlObject>();
-    copyAttributesTo(*object);
-    group::copyChildren(*this, *object);
-    return object;
+    return group::copy(*this);
 }
 
 bool XmlObject::isEmpty() const
 {
-    return attributes.empty() && group::hasNoChildren(*this);
+    return group::isEmpty(*this);
 }
 
 void XmlObject::addProperty(const std::string& nameValue, const std::string& description,
