@@ -16,13 +16,10 @@ namespace zemta
 namespace system
 {
 
-namespace
-{
 bool isTrueOrFalse(const std::string& text)
 {
     return qvk::core::strings::equals(text, "true", true) || qvk::core::strings::equals(text, "false", true);
 }
-} // namespace
 
 std::string getConfigFilePath()
 {

@@ -28,6 +28,9 @@ qvk::core::Attribute getEnableLogProperty();
 qvk::core::Attribute getLogFileProperty();
 qvk::core::Attribute getEnableLSIAdapterProperty();
 
+// True when the text is "true" or "false" in any letter case.
+bool isTrueOrFalse(const std::string& text);
+
 // The stored text of a string value without its terminating zero byte; "" when empty.
 std::string valueText(const qvk::core::Attribute& attribute);
 

@@ -13,8 +13,6 @@
 #include "tool/PartFlags.h"
 #include "tool/SystemConfig.h"
 
-#include <cctype>
-
 namespace zemta
 {
 namespace system
@@ -31,28 +29,13 @@ enum CommandId
     SET_LOG_FILE = 1,
     SHOW_SYSTEM = 2
 };
-
-std::string lowerCase(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-bool isTrueOrFalse(const std::string& text)
-{
-    return qvk::core::strings::equals(text, "true", true) || qvk::core::strings::equals(text, "false", true);
-}
 } // namespace
 
 bool contains(std::vector<std::string> list, std::string name)
 {
-    const std::string wanted = lowerCase(name);
     for (const std::string& entry : list)
     {
-        if (lowerCase(entry) == wanted)
+        if (qvk::core::strings::equals(entry, name, true))
         {
             return true;
         }

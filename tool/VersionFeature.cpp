@@ -1,12 +1,10 @@
 #include "tool/VersionFeature.h"
 
+#include "qvk/core/Strings.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/PropertyListResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace cli
 {
@@ -141,10 +139,7 @@ cli::framework::ObjectListResult* VersionFeature::showVersion(cli::framework::Pa
     }
     else if (displayGiven)
     {
-        std::string choice = display;
-        std::transform(choice.begin(), choice.end(), choice.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (choice == LICENSE_CHOICE)
+        if (qvk::core::strings::equals(display, LICENSE_CHOICE, true))
         {
             list = cli::framework::PropertyListResult();
             list.insert(LICENSE_KEY, license);
