@@ -8,24 +8,10 @@ namespace qvki
 {
 namespace statuses
 {
-namespace
-{
-
-core::Status makeInterfaceStatus(std::int32_t code, const char* message)
-{
-    core::Status status;
-    status.setCategory(core::StatusCategory::INTERFACE);
-    status.setCode(code);
-    status.setMessage(message);
-    return status;
-}
-
-} // namespace
-
 #define QVK_DEFINE_INTERFACE_STATUS(code, name, message)                                                     \
     core::Status name()                                                                                      \
     {                                                                                                        \
-        return makeInterfaceStatus(code, message);                                                           \
+        return core::Status(core::StatusCategory::INTERFACE, code, message);                                 \
     }
 QVK_INTERFACE_STATUS_LIST(QVK_DEFINE_INTERFACE_STATUS)
 #undef QVK_DEFINE_INTERFACE_STATUS
