@@ -3,6 +3,7 @@
 
 #include "standin/Drives.h"
 #include "standin/Methods.h"
+#include "standin/Outcome.h"
 #include "standin/Request.h"
 #include "standin/Settable.h"
 #include "standin/Statuses.h"
@@ -91,27 +92,6 @@ bool isKnownJob(const std::string& job)
 bool digitsOnly(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// What a handler produced: a status and, on success, the output object.
-struct Outcome
-{
-    StatusId status = StatusId::Success;
-    std::optional<XmlNode> output;
-};
-
-Outcome failure(StatusId status)
-{
-    Outcome outcome;
-    outcome.status = status;
-    return outcome;
-}
-
-XmlNode outputObject(const std::string& job)
-{
-    XmlNode output("Object");
-    output.set("category", "Output").set("name", job);
-    return output;
 }
 
 XmlNode property(const Value& value)
@@ -502,11 +482,7 @@ Outcome handle(const std::string& text, const Settings& settings, Request& reque
         {
             return failure(selection);
         }
-        MethodOutcome method = runMethod(request, drives, named, settings.logSize);
-        Outcome outcome;
-        outcome.status = method.status;
-        outcome.output = std::move(method.output);
-        return outcome;
+        return runMethod(request, drives, named, settings.logSize);
     }
     return failure(StatusId::FeatureNotSupported);
 }

@@ -20,20 +20,6 @@ constexpr uint64_t LBA_FORMAT_COUNT = 2;
 constexpr uint64_t BROADCAST_NAMESPACE = 0xFFFFFFFF;
 constexpr uint64_t CONTROLLER_ID = 1;
 
-MethodOutcome failure(StatusId status)
-{
-    MethodOutcome outcome;
-    outcome.status = status;
-    return outcome;
-}
-
-XmlNode outputObject(const std::string& job)
-{
-    XmlNode output("Object");
-    output.set("category", "Output").set("name", job);
-    return output;
-}
-
 XmlNode value(const std::string& key, const std::string& type, const std::string& text,
               const std::string& unit = "")
 {
@@ -142,7 +128,7 @@ StatusId drivesOf(Protocol protocol, const std::vector<const Drive*>& drives, bo
     return StatusId::Success;
 }
 
-MethodOutcome selfTest(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome selfTest(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     StatusId selection = oneDriveOf(Protocol::SATA, StatusId::SmartSelfTestNotSupported, drives, named);
     if (selection != StatusId::Success)
@@ -161,7 +147,7 @@ MethodOutcome selfTest(const Request& request, const std::vector<const Drive*>& 
     {
         return failure(StatusId::InvalidSelfTestParameters);
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     std::vector<XmlNode> values;
     values.push_back(value("TestType", "string", type));
@@ -172,14 +158,14 @@ MethodOutcome selfTest(const Request& request, const std::vector<const Drive*>& 
     return outcome;
 }
 
-MethodOutcome standby(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome standby(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     StatusId selection = oneDriveOf(Protocol::SATA, StatusId::DriveDoesNotSupportFeature, drives, named);
     if (selection != StatusId::Success)
     {
         return failure(selection);
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     outcome.output->add(driveResult("Standby Immediate", *drives.front(), StatusId::Success));
     return outcome;
@@ -211,8 +197,8 @@ std::vector<XmlNode> phyCounters(const Drive& drive)
 }
 
 // A log every drive of one protocol answers with an attribute list of its own.
-MethodOutcome driveLists(const Request& request, const std::vector<const Drive*>& drives, bool named,
-                         Protocol protocol, std::vector<XmlNode> (*values)(const Drive&))
+Outcome driveLists(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                   Protocol protocol, std::vector<XmlNode> (*values)(const Drive&))
 {
     std::vector<const Drive*> kept;
     StatusId selection = drivesOf(protocol, drives, named, kept);
@@ -220,7 +206,7 @@ MethodOutcome driveLists(const Request& request, const std::vector<const Drive*>
     {
         return failure(selection);
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     for (const Drive* drive : kept)
     {
@@ -229,7 +215,7 @@ MethodOutcome driveLists(const Request& request, const std::vector<const Drive*>
     return outcome;
 }
 
-MethodOutcome latencyStatistics(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome latencyStatistics(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     std::vector<std::string> kinds = {"Reads", "Writes"};
     if (const RequestProperty* reads = request.rootProperty("LatencyStatisticsForReadCommands"))
@@ -253,7 +239,7 @@ MethodOutcome latencyStatistics(const Request& request, const std::vector<const 
     {
         return failure(selection);
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     for (const Drive* drive : kept)
     {
@@ -342,7 +328,7 @@ std::vector<XmlNode> nvmeLogValues(uint64_t id, const Drive& drive)
     return values;
 }
 
-MethodOutcome nvmeLog(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome nvmeLog(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     std::vector<const NvmeLog*> logs;
     if (const RequestProperty* given = request.rootProperty("LogId"))
@@ -373,7 +359,7 @@ MethodOutcome nvmeLog(const Request& request, const std::vector<const Drive*>& d
     {
         return failure(selection);
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     for (const Drive* drive : kept)
     {
@@ -395,7 +381,7 @@ bool validNamespace(const std::string& text, bool broadcastAllowed)
            ((id >= 1 && id <= NAMESPACE_COUNT) || (broadcastAllowed && id == BROADCAST_NAMESPACE));
 }
 
-MethodOutcome format(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome format(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     StatusId selection = oneDrive(drives, named);
     if (selection != StatusId::Success)
@@ -442,13 +428,13 @@ MethodOutcome format(const Request& request, const std::vector<const Drive*>& dr
             return failure(StatusId::InvalidNamespaceId);
         }
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     outcome.output->add(driveResult(deleting ? "Delete" : "NVMe Format", drive, StatusId::Success));
     return outcome;
 }
 
-MethodOutcome namespaceManagement(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome namespaceManagement(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     StatusId selection = oneDriveOf(Protocol::NVMe, StatusId::DriveDoesNotSupportFeature, drives, named);
     if (selection != StatusId::Success)
@@ -508,7 +494,7 @@ MethodOutcome namespaceManagement(const Request& request, const std::vector<cons
             return failure(StatusId::InvalidNamespaceId);
         }
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     outcome.output->add(driveResult("Namespace Management", drive, StatusId::Success, std::move(values)));
     return outcome;
@@ -553,7 +539,7 @@ std::vector<XmlNode> identifyValues(const Drive& drive, uint64_t structure, cons
     return values;
 }
 
-MethodOutcome identify(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome identify(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     const RequestProperty* structureProperty = request.rootProperty("ControllerNamespaceStructure");
     uint64_t structure = 0;
@@ -586,7 +572,7 @@ MethodOutcome identify(const Request& request, const std::vector<const Drive*>& 
             return failure(selection);
         }
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     for (const Drive* drive : kept)
     {
@@ -596,7 +582,7 @@ MethodOutcome identify(const Request& request, const std::vector<const Drive*>& 
     return outcome;
 }
 
-MethodOutcome firmwareUpdate(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome firmwareUpdate(const Request& request, const std::vector<const Drive*>& drives, bool named)
 {
     StatusId selection = oneDrive(drives, named);
     if (selection != StatusId::Success)
@@ -608,7 +594,7 @@ MethodOutcome firmwareUpdate(const Request& request, const std::vector<const Dri
     {
         return failure(StatusId::FirmwareIsCurrent);
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     std::vector<XmlNode> values;
     values.push_back(value("Firmware", "string", drive.value("Firmware")));
@@ -631,8 +617,8 @@ constexpr DumpLog DUMP_LOGS[] = {
     {"GPL", "gpl", SECTOR_BYTES},
 };
 
-MethodOutcome dump(const Request& request, const std::vector<const Drive*>& drives, bool named,
-                   const DumpLog& log, std::size_t logSize)
+Outcome dump(const Request& request, const std::vector<const Drive*>& drives, bool named, const DumpLog& log,
+             std::size_t logSize)
 {
     std::size_t size = logSize != 0 ? logSize : log.size;
     std::vector<const Drive*> kept = drives;
@@ -661,7 +647,7 @@ MethodOutcome dump(const Request& request, const std::vector<const Drive*>& driv
             return failure(selection);
         }
     }
-    MethodOutcome outcome;
+    Outcome outcome;
     outcome.output = outputObject(request.job);
     for (const Drive* drive : kept)
     {
@@ -702,8 +688,8 @@ bool isMethodJob(const std::string& job)
     return false;
 }
 
-MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
-                        std::size_t logSize)
+Outcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                  std::size_t logSize)
 {
     const std::string& job = request.job;
     if (job == "DriveSelfTest")

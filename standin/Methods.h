@@ -2,30 +2,22 @@
 #pragma once
 
 #include "standin/Drives.h"
+#include "standin/Outcome.h"
 #include "standin/Request.h"
-#include "standin/Statuses.h"
-#include "standin/XmlWriter.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace zemta::standin
 {
 
-struct MethodOutcome
-{
-    StatusId status = StatusId::Success;
-    std::optional<XmlNode> output; // the answer's output object on success
-};
-
 // True when the job answers Method requests.
 bool isMethodJob(const std::string& job);
 
 // Runs a Method job on the selected drives; named tells whether the request named a drive.
 // logSize, when not 0, is the byte count of the Nlog, EventLog and AssertLog payloads.
-MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
-                        std::size_t logSize = 0);
+Outcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                  std::size_t logSize = 0);
 
 // The bytes a drive's log holds, as upper-case hexadecimal text: a pattern keyed by the serial
 // number and the job, so every drive and log has its own content.
