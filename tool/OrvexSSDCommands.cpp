@@ -60,6 +60,23 @@ const CommandId TABLE_ORDER[] = {
 };
 } // namespace
 
+cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, const std::string& verb,
+                                         const std::string& description,
+                                         std::initializer_list<cli::framework::CommandPart> options,
+                                         std::initializer_list<cli::framework::CommandPart> targets)
+{
+    cli::framework::CommandSpec command(id, name, verb, description);
+    for (const cli::framework::CommandPart& option : options)
+    {
+        command.addOption(option);
+    }
+    for (const cli::framework::CommandPart& target : targets)
+    {
+        command.addTarget(target);
+    }
+    return command;
+}
+
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
 {
     std::vector<cli::framework::CommandSpec> families;

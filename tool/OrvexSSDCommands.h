@@ -4,6 +4,8 @@
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace zemta
@@ -60,6 +62,12 @@ enum CommandId : std::int32_t
     SET_AGGREGATION_TIME = 44,
     SHOW_EYE_DIAGRAM = 45
 };
+
+// A drive command with its options and targets in the order given; a family adds the properties.
+cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, const std::string& verb,
+                                         const std::string& description,
+                                         std::initializer_list<cli::framework::CommandPart> options,
+                                         std::initializer_list<cli::framework::CommandPart> targets);
 
 // Appends the 45 drive commands, in table order, to the caller's list.
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands);

@@ -54,24 +54,16 @@ bool hasOption(const cli::framework::ParsedCommand& parsed, const cli::framework
 
 void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
 {
+    commands.push_back(driveCommand(
+        DELETE_DRIVE, "Delete", cli::framework::VERB_DELETE,
+        "Delete all the data on the selected device. To by-pass the prompt, specify the -force option.",
+        {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE}, {TARGET_ORVEXSSD_REQUIRED}));
     {
-        cli::framework::CommandSpec command(
-            DELETE_DRIVE, "Delete", cli::framework::VERB_DELETE,
-            "Delete all the data on the selected device. To by-pass the prompt, specify the -force option.");
-        command.addOption(cli::framework::OPTION_HELP);
-        command.addOption(cli::framework::OPTION_FORCE);
-        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        commands.push_back(std::move(command));
-    }
-    {
-        cli::framework::CommandSpec command(
+        cli::framework::CommandSpec command = driveCommand(
             START_NVME_FORMAT, "NVMeFormat", cli::framework::VERB_START,
-            "Issue an NVMe format to the selected drive. To by-pass the prompt, specify the -force option.");
-        command.addOption(cli::framework::OPTION_HELP);
-        command.addOption(cli::framework::OPTION_FORCE);
-        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addTarget(TARGET_NVMEFORMAT);
-        command.addTarget(TARGET_NAMESPACE_OPTIONAL);
+            "Issue an NVMe format to the selected drive. To by-pass the prompt, specify the -force option.",
+            {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE},
+            {TARGET_ORVEXSSD_REQUIRED, TARGET_NVMEFORMAT, TARGET_NAMESPACE_OPTIONAL});
         command.addProperty(
             format::properties::LBAFormat().getName(), PART_OPTIONAL, "0-NumLBAFormats", VALUE_REQUIRED,
             "Value corresponds to one of the supported LBA Formats described in Identify Namespace.");
@@ -86,11 +78,10 @@ void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
         commands.push_back(std::move(command));
     }
     {
-        cli::framework::CommandSpec command(CREATE_NAMESPACE, "CreateNamespace", cli::framework::VERB_CREATE,
-                                            "Create a namespace. Supported on NVMe 1.2+ devices.");
-        command.addOption(cli::framework::OPTION_HELP);
-        command.addTarget(TARGET_NAMESPACE);
-        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
+        cli::framework::CommandSpec command =
+            driveCommand(CREATE_NAMESPACE, "CreateNamespace", cli::framework::VERB_CREATE,
+                         "Create a namespace. Supported on NVMe 1.2+ devices.", {cli::framework::OPTION_HELP},
+                         {TARGET_NAMESPACE, TARGET_ORVEXSSD_REQUIRED});
         command.addProperty(namespaces::properties::Size().getName(), PART_REQUIRED, "blocks", VALUE_REQUIRED,
                             "The size in blocks of the new Namespace.");
         command.addProperty(
@@ -102,34 +93,20 @@ void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
                             VALUE_REQUIRED, "0 = Private namespace. 1 = Shared namespace {Default}.");
         commands.push_back(std::move(command));
     }
-    {
-        cli::framework::CommandSpec command(DELETE_NAMESPACE, "DeleteNamespace", cli::framework::VERB_DELETE,
-                                            "Delete a namespace. Supported on NVMe 1.2+ devices.");
-        command.addOption(cli::framework::OPTION_HELP);
-        command.addOption(cli::framework::OPTION_FORCE);
-        command.addTarget(TARGET_NAMESPACE_REQUIRED);
-        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        commands.push_back(std::move(command));
-    }
-    {
-        cli::framework::CommandSpec command(ATTACH_NAMESPACE, "AttachNamespace", VERB_ATTACH,
-                                            "Attach a namespace. May specify an NVMe controller ID using the "
-                                            "-nvmecontrollerid target. Supported on NVMe 1.2+ devices.");
-        command.addOption(cli::framework::OPTION_HELP);
-        command.addTarget(TARGET_NAMESPACE_REQUIRED);
-        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addTarget(TARGET_NVMECONTROLLER_OPTIONAL);
-        commands.push_back(std::move(command));
-    }
-    {
-        cli::framework::CommandSpec command(DETACH_NAMESPACE, "DetachNamespace", VERB_DETACH,
-                                            "Detach a namespace. Supported on NVMe 1.2+ devices.");
-        command.addOption(cli::framework::OPTION_HELP);
-        command.addTarget(TARGET_NAMESPACE_REQUIRED);
-        command.addTarget(TARGET_ORVEXSSD_REQUIRED);
-        command.addTarget(TARGET_NVMECONTROLLER_OPTIONAL);
-        commands.push_back(std::move(command));
-    }
+    commands.push_back(driveCommand(DELETE_NAMESPACE, "DeleteNamespace", cli::framework::VERB_DELETE,
+                                    "Delete a namespace. Supported on NVMe 1.2+ devices.",
+                                    {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE},
+                                    {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED}));
+    commands.push_back(
+        driveCommand(ATTACH_NAMESPACE, "AttachNamespace", VERB_ATTACH,
+                     "Attach a namespace. May specify an NVMe controller ID using the "
+                     "-nvmecontrollerid target. Supported on NVMe 1.2+ devices.",
+                     {cli::framework::OPTION_HELP},
+                     {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED, TARGET_NVMECONTROLLER_OPTIONAL}));
+    commands.push_back(
+        driveCommand(DETACH_NAMESPACE, "DetachNamespace", VERB_DETACH,
+                     "Detach a namespace. Supported on NVMe 1.2+ devices.", {cli::framework::OPTION_HELP},
+                     {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED, TARGET_NVMECONTROLLER_OPTIONAL}));
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseType,
