@@ -1,5 +1,7 @@
 #include "tool/OrvexSSDCommands.h"
 
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
+
 #include <iterator>
 #include <utility>
 
@@ -66,6 +68,7 @@ cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, 
                                          std::initializer_list<cli::framework::CommandPart> targets)
 {
     cli::framework::CommandSpec command(id, name, verb, description);
+    command.addOption(cli::framework::OPTION_HELP);
     for (const cli::framework::CommandPart& option : options)
     {
         command.addOption(option);

@@ -63,7 +63,8 @@ enum CommandId : std::int32_t
     SHOW_EYE_DIAGRAM = 45
 };
 
-// A drive command with its options and targets in the order given; a family adds the properties.
+// A drive command: the help option, then the options and the targets in the order given; a family
+// adds the properties.
 cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, const std::string& verb,
                                          const std::string& description,
                                          std::initializer_list<cli::framework::CommandPart> options,

@@ -57,12 +57,12 @@ void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
     commands.push_back(driveCommand(
         DELETE_DRIVE, "Delete", cli::framework::VERB_DELETE,
         "Delete all the data on the selected device. To by-pass the prompt, specify the -force option.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE}, {TARGET_ORVEXSSD_REQUIRED}));
+        {cli::framework::OPTION_FORCE}, {TARGET_ORVEXSSD_REQUIRED}));
     {
         cli::framework::CommandSpec command = driveCommand(
             START_NVME_FORMAT, "NVMeFormat", cli::framework::VERB_START,
             "Issue an NVMe format to the selected drive. To by-pass the prompt, specify the -force option.",
-            {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE},
+            {cli::framework::OPTION_FORCE},
             {TARGET_ORVEXSSD_REQUIRED, TARGET_NVMEFORMAT, TARGET_NAMESPACE_OPTIONAL});
         command.addProperty(
             format::properties::LBAFormat().getName(), PART_OPTIONAL, "0-NumLBAFormats", VALUE_REQUIRED,
@@ -80,7 +80,7 @@ void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
     {
         cli::framework::CommandSpec command =
             driveCommand(CREATE_NAMESPACE, "CreateNamespace", cli::framework::VERB_CREATE,
-                         "Create a namespace. Supported on NVMe 1.2+ devices.", {cli::framework::OPTION_HELP},
+                         "Create a namespace. Supported on NVMe 1.2+ devices.", {},
                          {TARGET_NAMESPACE, TARGET_ORVEXSSD_REQUIRED});
         command.addProperty(namespaces::properties::Size().getName(), PART_REQUIRED, "blocks", VALUE_REQUIRED,
                             "The size in blocks of the new Namespace.");
@@ -95,17 +95,16 @@ void addEraseCommands(std::vector<cli::framework::CommandSpec>& commands)
     }
     commands.push_back(driveCommand(DELETE_NAMESPACE, "DeleteNamespace", cli::framework::VERB_DELETE,
                                     "Delete a namespace. Supported on NVMe 1.2+ devices.",
-                                    {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE},
+                                    {cli::framework::OPTION_FORCE},
                                     {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED}));
-    commands.push_back(
-        driveCommand(ATTACH_NAMESPACE, "AttachNamespace", VERB_ATTACH,
-                     "Attach a namespace. May specify an NVMe controller ID using the "
-                     "-nvmecontrollerid target. Supported on NVMe 1.2+ devices.",
-                     {cli::framework::OPTION_HELP},
-                     {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED, TARGET_NVMECONTROLLER_OPTIONAL}));
+    commands.push_back(driveCommand(
+        ATTACH_NAMESPACE, "AttachNamespace", VERB_ATTACH,
+        "Attach a namespace. May specify an NVMe controller ID using the "
+        "-nvmecontrollerid target. Supported on NVMe 1.2+ devices.",
+        {}, {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED, TARGET_NVMECONTROLLER_OPTIONAL}));
     commands.push_back(
         driveCommand(DETACH_NAMESPACE, "DetachNamespace", VERB_DETACH,
-                     "Detach a namespace. Supported on NVMe 1.2+ devices.", {cli::framework::OPTION_HELP},
+                     "Detach a namespace. Supported on NVMe 1.2+ devices.", {},
                      {TARGET_NAMESPACE_REQUIRED, TARGET_ORVEXSSD_REQUIRED, TARGET_NVMECONTROLLER_OPTIONAL}));
 }
 

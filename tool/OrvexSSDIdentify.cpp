@@ -38,6 +38,8 @@ const std::string VSAN_COMPATIBILITY_ADDRESS =
     "https://www.vmware.com/resources/compatibility/search.php?deviceCategory=vsanssd";
 
 const std::string UPDATE_QUESTION = "Proceed with the update?";
+const std::string INVALID_NAMESPACE_ID =
+    "Invalid value for -namespace target. The value must be a valid namespace ID.";
 
 void addStructure(qvk::core::xml::XmlObject& request, std::uint8_t structure, const std::string& namespaceId)
 {
@@ -53,41 +55,38 @@ void addIdentifyCommands(std::vector<cli::framework::CommandSpec>& commands)
         SHOW_IDENTIFY_DEVICE, "IdentifyDevice", cli::framework::VERB_SHOW,
         "Show the device identify structures. Use the -nvmecontroller and -namespace targets to select "
         "specific identify strutures for NVMe devices.",
-        {cli::framework::OPTION_HELP},
-        {TARGET_IDENTIFY, TARGET_NAMESPACE_IDENTIFY, TARGET_NVMECONTROLLER_FLAG, TARGET_ORVEXSSD}));
-    commands.push_back(driveCommand(
-        SHOW_NVME_CONTROLLER_LIST, "NVMeControllerList", cli::framework::VERB_SHOW,
-        "Show the devices list of controllers. Use the -namespace target "
-        "to list controllers attached to that given namespace ID.",
-        {cli::framework::OPTION_HELP}, {TARGET_NAMESPACE_OPTIONAL, TARGET_NVMECONTROLLER, TARGET_ORVEXSSD}));
+        {}, {TARGET_IDENTIFY, TARGET_NAMESPACE_IDENTIFY, TARGET_NVMECONTROLLER_FLAG, TARGET_ORVEXSSD}));
+    commands.push_back(driveCommand(SHOW_NVME_CONTROLLER_LIST, "NVMeControllerList",
+                                    cli::framework::VERB_SHOW,
+                                    "Show the devices list of controllers. Use the -namespace target "
+                                    "to list controllers attached to that given namespace ID.",
+                                    {}, {TARGET_NAMESPACE_OPTIONAL, TARGET_NVMECONTROLLER, TARGET_ORVEXSSD}));
     commands.push_back(driveCommand(
         LOAD_FIRMWARE_UPDATE, "FirmwareUpdate", cli::framework::VERB_LOAD,
         "Update the device's firmware. See the device's FirmwareUpdateAvailable property for any "
         "eligible updates. To by-pass the prompt specify the -force option.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_FORCE}, {TARGET_ORVEXSSD_REQUIRED}));
+        {cli::framework::OPTION_FORCE}, {TARGET_ORVEXSSD_REQUIRED}));
     commands.push_back(driveCommand(
         DUMP_NLOG, "Nlog", cli::framework::VERB_DUMP,
         "Read the nlog binary data from the device and save it to binary file. Use -destination to "
         "specify a filename. Othersize 'nlog_SERIALNUMBER.bin' will used.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DESTINATION}, {TARGET_ORVEXSSD, TARGET_NLOG}));
+        {cli::framework::OPTION_DESTINATION}, {TARGET_ORVEXSSD, TARGET_NLOG}));
     commands.push_back(driveCommand(
         DUMP_EVENT_LOG, "EventLog", cli::framework::VERB_DUMP,
         "Read the event log binary data from the device and save it to binary file. Use -destination to "
         "specify a filename. Othersize 'eventlog_SERIALNUMBER.bin' will used.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DESTINATION},
-        {TARGET_ORVEXSSD, TARGET_EVENTLOG}));
+        {cli::framework::OPTION_DESTINATION}, {TARGET_ORVEXSSD, TARGET_EVENTLOG}));
     commands.push_back(driveCommand(
         DUMP_ASSERT_LOG, "AssertLog", cli::framework::VERB_DUMP,
         "Read the Assert log binary data from the device and save it to binary file. Use -destination to "
         "specify a filename. Othersize 'assert_SERIALNUMBER.bin' will used.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DESTINATION},
-        {TARGET_ORVEXSSD, TARGET_ASSERTLOG}));
+        {cli::framework::OPTION_DESTINATION}, {TARGET_ORVEXSSD, TARGET_ASSERTLOG}));
     {
         cli::framework::CommandSpec command = driveCommand(
             DUMP_SATA_GENERAL_PURPOSE_LOG, "SATAGeneralPurposeLog", cli::framework::VERB_DUMP,
             "Read the general purpose log from the device and save it to binary file. Only supported on SATA "
             "devices. Use -destination to specify a filename. Othersize 'gpl_SERIALNUMBER.bin' will used.",
-            {cli::framework::OPTION_HELP, cli::framework::OPTION_DESTINATION}, {TARGET_ORVEXSSD, TARGET_GPL});
+            {cli::framework::OPTION_DESTINATION}, {TARGET_ORVEXSSD, TARGET_GPL});
         command.addProperty(gpl::PageNum().getName(), PART_OPTIONAL, "page #", VALUE_OPTIONAL,
                             "Default = 0. Page number to start reading at from the given LogAddress. Value "
                             "can be decimal literal or hex string.");
@@ -126,9 +125,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         }
         else
         {
-            return OrvexSSDFeature::errorResult(
-                exit_codes::INVALID_VALUE,
-                "Invalid value for -namespace target. The value must be a valid namespace ID.");
+            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, INVALID_NAMESPACE_ID);
         }
     }
     else if (controllerGiven)
@@ -158,9 +155,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         else
         {
             // Sending a plain identify would show data the user did not ask for.
-            return OrvexSSDFeature::errorResult(
-                exit_codes::INVALID_VALUE,
-                "Invalid value for -namespace target. The value must be a valid namespace ID.");
+            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, INVALID_NAMESPACE_ID);
         }
     }
 

@@ -50,31 +50,27 @@ void addShowCommands(std::vector<cli::framework::CommandSpec>& commands)
         "Get a list of Orvex SSDs attached to a system. The default behavior is to list a few key "
         "properties for each device; the options can be used to expand/restrict the output. If more than "
         "one device is installed output can be restricted to a single device by supplying its index.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL},
-        {TARGET_ORVEXSSD_SELECT}));
+        {cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL}, {TARGET_ORVEXSSD_SELECT}));
     commands.push_back(driveCommand(
         SHOW_SMART, "SMART", cli::framework::VERB_SHOW,
         "Show device's SMART attributes. Each attribute could have the following properties: ID, "
         "Description, Normalized, Threshold, Worst, Status, and Action. Specific properties can be "
         "selected using the -display option and providing a comma-separated list of Properties. Results "
         "can be filtered by specifying an ID.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL},
-        {TARGET_SMART, TARGET_ORVEXSSD}));
-    commands.push_back(driveCommand(
-        SHOW_SENSORS, "Sensors", cli::framework::VERB_SHOW,
-        "Show properties related to device health sensors.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL},
-        {TARGET_SENSOR, TARGET_ORVEXSSD}));
-    commands.push_back(driveCommand(
-        SHOW_PERFORMANCE, "Performance", cli::framework::VERB_SHOW,
-        "Show properties related to device performance metrics.",
-        {cli::framework::OPTION_HELP, cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL},
-        {TARGET_PERFORMANCE, TARGET_ORVEXSSD}));
+        {cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL}, {TARGET_SMART, TARGET_ORVEXSSD}));
+    commands.push_back(driveCommand(SHOW_SENSORS, "Sensors", cli::framework::VERB_SHOW,
+                                    "Show properties related to device health sensors.",
+                                    {cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL},
+                                    {TARGET_SENSOR, TARGET_ORVEXSSD}));
+    commands.push_back(driveCommand(SHOW_PERFORMANCE, "Performance", cli::framework::VERB_SHOW,
+                                    "Show properties related to device performance metrics.",
+                                    {cli::framework::OPTION_DISPLAY, cli::framework::OPTION_ALL},
+                                    {TARGET_PERFORMANCE, TARGET_ORVEXSSD}));
     {
         cli::framework::CommandSpec command = driveCommand(
             SHOW_EYE_DIAGRAM, "EyeDiagram", cli::framework::VERB_SHOW,
-            "Show the eye diagram for the given PCIe Lane and Group. Default is Lane 0, Group A.",
-            {cli::framework::OPTION_HELP}, {TARGET_EYE_DIAGRAM, TARGET_ORVEXSSD_REQUIRED});
+            "Show the eye diagram for the given PCIe Lane and Group. Default is Lane 0, Group A.", {},
+            {TARGET_EYE_DIAGRAM, TARGET_ORVEXSSD_REQUIRED});
         command.addProperty(features::eye_diagram::properties::Lane().getName(), PART_OPTIONAL, "[0-1]",
                             VALUE_REQUIRED,
                             "The bitmap of lanes for which the eye diagram is requested. Default is Lane 0.");
@@ -91,7 +87,7 @@ cli::framework::CommandSpec setCommand(CommandId id, const std::string& name, co
                                        const std::string& hint, const std::string& help)
 {
     cli::framework::CommandSpec command =
-        driveCommand(id, name, verb, description, {cli::framework::OPTION_HELP}, {TARGET_ORVEXSSD_REQUIRED});
+        driveCommand(id, name, verb, description, {}, {TARGET_ORVEXSSD_REQUIRED});
     command.addProperty(property.getName(), PART_REQUIRED, hint, VALUE_REQUIRED, help);
     return command;
 }

@@ -82,26 +82,23 @@ void addStartCommands(std::vector<cli::framework::CommandSpec>& commands)
     commands.push_back(driveCommand(START_DRIVE_SELF_TEST, "DriveSelfTest", cli::framework::VERB_START,
                                     "Run a device self-test on the selected ATA device. If no test "
                                     "is specified a short test is executed.",
-                                    {cli::framework::OPTION_HELP},
-                                    {TARGET_ORVEXSSD_REQUIRED, TARGET_SELFTEST}));
+                                    {}, {TARGET_ORVEXSSD_REQUIRED, TARGET_SELFTEST}));
     commands.push_back(driveCommand(START_STANDBY, "Standby", cli::framework::VERB_START,
-                                    "Issue an ATA Standby Immediate command to the selected device.",
-                                    {cli::framework::OPTION_HELP},
+                                    "Issue an ATA Standby Immediate command to the selected device.", {},
                                     {TARGET_ORVEXSSD_REQUIRED, TARGET_STANDBY}));
     commands.push_back(driveCommand(SHOW_HDA_TEMPERATURE, "HDATemperature", cli::framework::VERB_SHOW,
                                     "Parse the SATA HDA Temperature data. Includes temperature history data.",
-                                    {cli::framework::OPTION_HELP}, {TARGET_HDATEMPERATURE, TARGET_ORVEXSSD}));
+                                    {}, {TARGET_HDATEMPERATURE, TARGET_ORVEXSSD}));
     commands.push_back(driveCommand(SHOW_PHY_COUNTERS, "PhyCounters", cli::framework::VERB_SHOW,
-                                    "Parse the SATA PHY Counters log page.", {cli::framework::OPTION_HELP},
+                                    "Parse the SATA PHY Counters log page.", {},
                                     {TARGET_PHYCOUNTERS, TARGET_ORVEXSSD}));
     commands.push_back(driveCommand(SHOW_LATENCY_STATISTICS, "LatencyStatistics", cli::framework::VERB_SHOW,
                                     "Parse the latency statistics log for read or write commands. "
                                     "LatencyTrackingEnabled must be True for this command to work.",
-                                    {cli::framework::OPTION_HELP},
-                                    {TARGET_LATENCYSTATISTICS, TARGET_ORVEXSSD}));
+                                    {}, {TARGET_LATENCYSTATISTICS, TARGET_ORVEXSSD}));
     commands.push_back(driveCommand(SHOW_NVME_LOG, "NVMeLog", cli::framework::VERB_SHOW,
                                     "Show the NVMe log page. If a log is not specified all logs are parsed.",
-                                    {cli::framework::OPTION_HELP}, {TARGET_ORVEXSSD, TARGET_NVMELOG}));
+                                    {}, {TARGET_ORVEXSSD, TARGET_NVMELOG}));
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jobName,
