@@ -11,8 +11,8 @@ namespace orvexssd
 {
 namespace
 {
-// The order in which the drive commands are listed: help shows them, and the framework weighs
-// its candidates, in this order.
+// The drive commands in table order. Help and the candidates of a syntax error come out of an
+// unstable sort of the commands, so what they show, and in which order, follows from this order.
 const CommandId TABLE_ORDER[] = {
     SHOW_ORVEXSSD,
     SET_ENDURANCE_ANALYZER,

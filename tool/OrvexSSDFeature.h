@@ -72,8 +72,8 @@ public:
         TYPE
     };
     // Adds each definition that the command's properties name to the request, with the value as
-    // typed. Checked for its TYPE, a value that does not convert gives code 8,
-    // "Invalid <key> given <value>", and nothing more is added.
+    // typed. With ValueCheck::TYPE a value that does not convert to the definition's type gives
+    // code 8, "Invalid <key> given <value>", and nothing more is added.
     static ResultPtr addPropertyValues(qvk::core::xml::XmlObject& request,
                                        const cli::framework::ParsedCommand& parsed,
                                        const std::vector<qvk::core::Attribute>& definitions,
