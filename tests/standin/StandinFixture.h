@@ -1,7 +1,7 @@
 // Loads a build of the stand-in library with dlopen and talks to it through its entry points.
 #pragma once
 
-#include "tool/OrvexInterfaceApi.h"
+#include "qvk/interfaces/qvki/interface/OrvexInterfaceApi.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
