@@ -18,11 +18,9 @@ export TSAN_OPTIONS=halt_on_error=1:exitcode=66
 timeout 300 build/tsan/bin/test_qvk_device --gtest_repeat=8 --gtest_shuffle --gtest_brief=1
 timeout 120 build/tsan/bin/test_qvki_interface --gtest_repeat=200 --gtest_shuffle --gtest_brief=1
 # Short bounded fuzzing runs, clang with libFuzzer.
-if ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
-  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DZEMTA_FUZZ=ON -DZEMTA_LOCAL_LOCATIONS=ON >/dev/null
-  cmake --build build/fuzz -j "$jobs" --target fuzz_all
-  # Every target first replays its committed seed corpus, then fuzzes from it.
-  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz_seeds
-  ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz_timed
-fi
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DZEMTA_FUZZ=ON -DZEMTA_LOCAL_LOCATIONS=ON >/dev/null
+cmake --build build/fuzz -j "$jobs" --target fuzz_all
+# Every target first replays its committed seed corpus, then fuzzes from it.
+ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz_seeds
+ctest --test-dir build/fuzz --output-on-failure -j "$jobs" -L fuzz_timed
