@@ -1,8 +1,6 @@
 // Method jobs of the stand-in: what each accepts, refuses and answers.
 #include "StandinFixture.h"
 
-#include <cstdlib>
-
 using namespace zemta::standin::testing;
 
 namespace
@@ -145,7 +143,7 @@ TEST_F(StandinMethods, LatencyStatisticsNeedTrackingEnabled)
 
 TEST_F(StandinMethods, LogPayloadsAreKeyedBySerialNumberAndLog)
 {
-    ::setenv("ZEMTA_STANDIN_DRIVES", "4", 1);
+    drives_.set("4");
     auto payloads = [this](const std::string& request)
     {
         std::vector<std::string> found;
@@ -180,5 +178,4 @@ TEST_F(StandinMethods, LogPayloadsAreKeyedBySerialNumberAndLog)
     const auto sectors = payloads(method("GPL", "", prop("LogAddress", "4") + prop("SectorCount", "3")));
     ASSERT_EQ(sectors.size(), 2u); // the SATA drives only
     EXPECT_EQ(sectors[0].size() - sectors[0].rfind(':') - 1, 3u * 512u * 2u);
-    ::unsetenv("ZEMTA_STANDIN_DRIVES");
 }

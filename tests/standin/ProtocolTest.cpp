@@ -1,6 +1,5 @@
 #include "StandinFixture.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -80,8 +79,8 @@ TEST_F(StandinProtocol, RecordsTheLastRequestAndEveryCall)
 {
     std::string record = folder() + "/request.xml";
     std::string calls = folder() + "/calls.txt";
-    setenv("ZEMTA_STANDIN_RECORD", record.c_str(), 1);
-    setenv("ZEMTA_STANDIN_CALLS", calls.c_str(), 1);
+    record_.set(record);
+    calls_.set(calls);
     library_.getVer();
     exchange(showRequest("SMART"));
     std::string last = showRequest("OrvexSSD", "Index", "1", {"ModelNumber"});
@@ -116,7 +115,7 @@ TEST_F(StandinProtocol, LoggerTakesAFileInAnExistingFolderOnly)
     std::string self = folder();
     EXPECT_EQ(library_.enableLogger(self.c_str(), static_cast<uint32_t>(self.size()), 0, 1), 6);
 
-    setenv("ZEMTA_STANDIN_FAULT", "logger_reject", 1);
+    faults_.set("logger_reject");
     EXPECT_EQ(library_.enableLogger(log.c_str(), static_cast<uint32_t>(log.size()), 0, 1), 6);
 }
 
@@ -127,8 +126,8 @@ TEST_F(StandinProtocol, LsiPathIsAcceptedWhenTheFileExistsOrAFaultSaysSo)
     std::string absent = folder() + "/missing.so";
     EXPECT_TRUE(library_.setLsiPath(present.c_str(), static_cast<uint32_t>(present.size())));
     EXPECT_FALSE(library_.setLsiPath(absent.c_str(), static_cast<uint32_t>(absent.size())));
-    setenv("ZEMTA_STANDIN_FAULT", "lsi_accept", 1);
+    faults_.set("lsi_accept");
     EXPECT_TRUE(library_.setLsiPath(absent.c_str(), static_cast<uint32_t>(absent.size())));
-    setenv("ZEMTA_STANDIN_FAULT", "lsi_reject", 1);
+    faults_.set("lsi_reject");
     EXPECT_FALSE(library_.setLsiPath(present.c_str(), static_cast<uint32_t>(present.size())));
 }

@@ -1,7 +1,5 @@
 #include "StandinFixture.h"
 
-#include <cstdlib>
-
 using namespace zemta::standin::testing;
 using boost::property_tree::ptree;
 
@@ -133,20 +131,20 @@ TEST_F(StandinShow, DrivesAreFoundByIndexSerialNumberOrPath)
 
 TEST_F(StandinShow, DriveCountComesFromTheEnvironment)
 {
-    setenv("ZEMTA_STANDIN_DRIVES", "0", 1);
+    drives_.set("0");
     Answer none = ask(showRequest("OrvexSSD"));
     EXPECT_EQ(none.code, "0");
     ASSERT_NE(none.output(), nullptr);
     EXPECT_TRUE(groups(none).empty());
 
-    setenv("ZEMTA_STANDIN_DRIVES", "3", 1);
+    drives_.set("3");
     Answer three = ask(showRequest("OrvexSSD", "", "", {"DevicePath", "SerialNumber"}));
     auto drives = groups(three);
     ASSERT_EQ(drives.size(), 3u);
     EXPECT_EQ(propertyValue(*drives[2], "DevicePath"), "/dev/nvme1n1");
     EXPECT_NE(propertyValue(*drives[2], "SerialNumber"), propertyValue(*drives[0], "SerialNumber"));
 
-    setenv("ZEMTA_STANDIN_DRIVES", "many", 1);
+    drives_.set("many");
     EXPECT_EQ(groups(ask(showRequest("OrvexSSD"))).size(), 2u);
 }
 

@@ -193,12 +193,7 @@ void StandinTest::SetUp()
     char pattern[] = "/tmp/zemta-standin-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    setenv("ZEMTA_STANDIN_STATE", statePath().c_str(), 1);
-    for (const char* name :
-         {"ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES", "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS"})
-    {
-        unsetenv(name);
-    }
+    state_.set(statePath());
     ASSERT_TRUE(library_.isOpen()) << dlerror();
     ASSERT_NE(library_.load, nullptr);
     library_.load(1);
@@ -209,11 +204,6 @@ void StandinTest::TearDown()
     if (library_.unload)
     {
         library_.unload();
-    }
-    for (const char* name : {"ZEMTA_STANDIN_STATE", "ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES",
-                             "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS"})
-    {
-        unsetenv(name);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);

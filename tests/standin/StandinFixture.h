@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qvk/interfaces/qvki/interface/OrvexInterfaceApi.h"
+#include "support/EnvironmentVariable.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
@@ -82,6 +83,14 @@ protected:
 
     std::string statePath() const { return folder_ + "/state.txt"; }
     std::string folder() const { return folder_; }
+
+    // The stand-in's settings for one test: the state file in the test's folder, the others
+    // unset; each is restored when the test ends.
+    zemta::testing::EnvironmentVariable state_{"ZEMTA_STANDIN_STATE"};
+    zemta::testing::EnvironmentVariable faults_{"ZEMTA_STANDIN_FAULT"};
+    zemta::testing::EnvironmentVariable drives_{"ZEMTA_STANDIN_DRIVES"};
+    zemta::testing::EnvironmentVariable record_{"ZEMTA_STANDIN_RECORD"};
+    zemta::testing::EnvironmentVariable calls_{"ZEMTA_STANDIN_CALLS"};
 
     LoadedLibrary library_{libraryPath()};
 
