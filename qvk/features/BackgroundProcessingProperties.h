@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_BACKGROUNDPROCESSINGPROPERTIES_H
-#define QVK_FEATURES_BACKGROUNDPROCESSINGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::background_processing::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_BACKGROUND_PROCESSING_PROPERTY_ROWS)
 } // namespace qvk::features::background_processing::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DIPMPROPERTIES_H
-#define QVK_FEATURES_DIPMPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::dipm::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIPM_PROPERTY_ROWS)
 } // namespace qvk::features::dipm::properties
-
-#endif

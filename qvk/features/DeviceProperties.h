@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DEVICEPROPERTIES_H
-#define QVK_FEATURES_DEVICEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -155,5 +154,3 @@ namespace qvk::core::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DEVICE_PROPERTY_ROWS)
 } // namespace qvk::core::properties
-
-#endif

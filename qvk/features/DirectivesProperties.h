@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DIRECTIVESPROPERTIES_H
-#define QVK_FEATURES_DIRECTIVESPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -62,5 +61,3 @@ namespace qvk::features::directives::allocation
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_ALLOCATION_ROWS)
 } // namespace qvk::features::directives::allocation
-
-#endif

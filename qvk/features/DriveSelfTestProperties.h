@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DRIVESELFTESTPROPERTIES_H
-#define QVK_FEATURES_DRIVESELFTESTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -20,5 +19,3 @@ namespace qvk::features::drive_self_test::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DRIVE_SELF_TEST_PROPERTY_ROWS)
 } // namespace qvk::features::drive_self_test::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_ENDURANCEANALYZERPROPERTIES_H
-#define QVK_FEATURES_ENDURANCEANALYZERPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::endurance_analyzer::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ENDURANCE_ANALYZER_PROPERTY_ROWS)
 } // namespace qvk::features::endurance_analyzer::properties
-
-#endif

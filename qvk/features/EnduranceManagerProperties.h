@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_ENDURANCEMANAGERPROPERTIES_H
-#define QVK_FEATURES_ENDURANCEMANAGERPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::endurance_manager::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ENDURANCE_MANAGER_PROPERTY_ROWS)
 } // namespace qvk::features::endurance_manager::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_ERRORRECOVERYCONTROLPROPERTIES_H
-#define QVK_FEATURES_ERRORRECOVERYCONTROLPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::error_recovery_control::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ERROR_RECOVERY_CONTROL_PROPERTY_ROWS)
 } // namespace qvk::features::error_recovery_control::properties
-
-#endif

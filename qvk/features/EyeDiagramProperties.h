@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_EYEDIAGRAMPROPERTIES_H
-#define QVK_FEATURES_EYEDIAGRAMPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::eye_diagram::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_EYE_DIAGRAM_PROPERTY_ROWS)
 } // namespace qvk::features::eye_diagram::properties
-
-#endif

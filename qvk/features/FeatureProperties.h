@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FEATUREPROPERTIES_H
-#define QVK_FEATURES_FEATUREPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FEATURE_PROPERTY_ROWS)
 } // namespace qvk::features::properties
-
-#endif

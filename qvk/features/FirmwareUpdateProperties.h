@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FIRMWAREUPDATEPROPERTIES_H
-#define QVK_FEATURES_FIRMWAREUPDATEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -25,5 +24,3 @@ namespace qvk::features::firmware_update::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FIRMWARE_UPDATE_PROPERTY_ROWS)
 } // namespace qvk::features::firmware_update::properties
-
-#endif

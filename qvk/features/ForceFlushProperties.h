@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FORCEFLUSHPROPERTIES_H
-#define QVK_FEATURES_FORCEFLUSHPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::force_flush::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FORCE_FLUSH_PROPERTY_ROWS)
 } // namespace qvk::features::force_flush::properties
-
-#endif

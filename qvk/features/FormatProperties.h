@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FORMATPROPERTIES_H
-#define QVK_FEATURES_FORMATPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -23,5 +22,3 @@ namespace qvk::features::format::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FORMAT_PROPERTY_ROWS)
 } // namespace qvk::features::format::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_GPLPROPERTIES_H
-#define QVK_FEATURES_GPLPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,5 +18,3 @@ namespace qvk::features::gpl::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_GPL_PROPERTY_ROWS)
 } // namespace qvk::features::gpl::properties
-
-#endif

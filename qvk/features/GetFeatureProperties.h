@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_GETFEATUREPROPERTIES_H
-#define QVK_FEATURES_GETFEATUREPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -18,5 +17,3 @@ namespace qvk::features::get_feature::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_GET_FEATURE_PROPERTY_ROWS)
 } // namespace qvk::features::get_feature::properties
-
-#endif

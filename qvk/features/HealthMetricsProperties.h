@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_HEALTHMETRICSPROPERTIES_H
-#define QVK_FEATURES_HEALTHMETRICSPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -49,5 +48,3 @@ namespace qvk::features::health_metrics::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_HEALTH_METRICS_PROPERTY_ROWS)
 } // namespace qvk::features::health_metrics::properties
-
-#endif

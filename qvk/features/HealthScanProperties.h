@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_HEALTHSCANPROPERTIES_H
-#define QVK_FEATURES_HEALTHSCANPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -23,5 +22,3 @@ namespace qvk::features::health_scan::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_HEALTH_SCAN_PROPERTY_ROWS)
 } // namespace qvk::features::health_scan::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_IEEE1667PROPERTIES_H
-#define QVK_FEATURES_IEEE1667PROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::ieee1667::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_IEEE1667_PROPERTY_ROWS)
 } // namespace qvk::features::ieee1667::properties
-
-#endif

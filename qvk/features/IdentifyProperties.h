@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_IDENTIFYPROPERTIES_H
-#define QVK_FEATURES_IDENTIFYPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::identify::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_IDENTIFY_PROPERTY_ROWS)
 } // namespace qvk::features::identify::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_LATENCYTRACKINGPROPERTIES_H
-#define QVK_FEATURES_LATENCYTRACKINGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::latency_tracking::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_LATENCY_TRACKING_PROPERTY_ROWS)
 } // namespace qvk::features::latency_tracking::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_LEDACTIVITYPROPERTIES_H
-#define QVK_FEATURES_LEDACTIVITYPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,5 +18,3 @@ namespace qvk::features::led_activity::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_LED_ACTIVITY_PROPERTY_ROWS)
 } // namespace qvk::features::led_activity::properties
-
-#endif

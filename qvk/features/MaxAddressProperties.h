@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_MAXADDRESSPROPERTIES_H
-#define QVK_FEATURES_MAXADDRESSPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -18,5 +17,3 @@ namespace qvk::features::max_address::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_MAX_ADDRESS_PROPERTY_ROWS)
 } // namespace qvk::features::max_address::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NVMEADMINCOMMANDPROPERTIES_H
-#define QVK_FEATURES_NVMEADMINCOMMANDPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -30,5 +29,3 @@ namespace qvk::features::nvme_admin_command::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_ADMIN_COMMAND_PROPERTY_ROWS)
 } // namespace qvk::features::nvme_admin_command::properties
-
-#endif

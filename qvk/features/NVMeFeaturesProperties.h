@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NVMEFEATURESPROPERTIES_H
-#define QVK_FEATURES_NVMEFEATURESPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -37,5 +36,3 @@ namespace qvk::features::nvme_features::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_FEATURES_PROPERTY_ROWS)
 } // namespace qvk::features::nvme_features::properties
-
-#endif

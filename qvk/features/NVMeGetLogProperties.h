@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NVMEGETLOGPROPERTIES_H
-#define QVK_FEATURES_NVMEGETLOGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -53,5 +52,3 @@ namespace qvk::features::nvme_get_log::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_GET_LOG_PROPERTY_ROWS)
 } // namespace qvk::features::nvme_get_log::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NAMESPACEMANAGEMENTPROPERTIES_H
-#define QVK_FEATURES_NAMESPACEMANAGEMENTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,5 +18,3 @@ namespace qvk::features::namespace_management::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NAMESPACE_MANAGEMENT_PROPERTY_ROWS)
 } // namespace qvk::features::namespace_management::properties
-
-#endif

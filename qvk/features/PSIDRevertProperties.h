@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PSIDREVERTPROPERTIES_H
-#define QVK_FEATURES_PSIDREVERTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::psid_revert::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PSID_REVERT_PROPERTY_ROWS)
 } // namespace qvk::features::psid_revert::properties
-
-#endif

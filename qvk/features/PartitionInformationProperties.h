@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PARTITIONINFORMATIONPROPERTIES_H
-#define QVK_FEATURES_PARTITIONINFORMATIONPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -26,5 +25,3 @@ namespace qvk::features::partition_information::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PARTITION_INFORMATION_PROPERTY_ROWS)
 } // namespace qvk::features::partition_information::properties
-
-#endif

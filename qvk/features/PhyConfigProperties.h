@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PHYCONFIGPROPERTIES_H
-#define QVK_FEATURES_PHYCONFIGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,5 +18,3 @@ namespace qvk::features::phy_config::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PHY_CONFIG_PROPERTY_ROWS)
 } // namespace qvk::features::phy_config::properties
-
-#endif

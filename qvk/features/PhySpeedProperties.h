@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PHYSPEEDPROPERTIES_H
-#define QVK_FEATURES_PHYSPEEDPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::phy_speed::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PHY_SPEED_PROPERTY_ROWS)
 } // namespace qvk::features::phy_speed::properties
-
-#endif

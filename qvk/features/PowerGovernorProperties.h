@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_POWERGOVERNORPROPERTIES_H
-#define QVK_FEATURES_POWERGOVERNORPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,5 +14,3 @@ namespace qvk::features::power_governor::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_POWER_GOVERNOR_PROPERTY_ROWS)
 } // namespace qvk::features::power_governor::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SCTFEATURECONTROLPROPERTIES_H
-#define QVK_FEATURES_SCTFEATURECONTROLPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,5 +18,3 @@ namespace qvk::features::sct_feature_control::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SCT_FEATURE_CONTROL_PROPERTY_ROWS)
 } // namespace qvk::features::sct_feature_control::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SMARTPROPERTIES_H
-#define QVK_FEATURES_SMARTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::smart::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SMART_PROPERTY_ROWS)
 } // namespace qvk::features::smart::properties
-
-#endif

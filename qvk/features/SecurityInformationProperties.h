@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SECURITYINFORMATIONPROPERTIES_H
-#define QVK_FEATURES_SECURITYINFORMATIONPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -18,5 +17,3 @@ namespace qvk::features::security_information::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SECURITY_INFORMATION_PROPERTY_ROWS)
 } // namespace qvk::features::security_information::properties
-
-#endif

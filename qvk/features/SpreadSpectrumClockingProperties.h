@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SPREADSPECTRUMCLOCKINGPROPERTIES_H
-#define QVK_FEATURES_SPREADSPECTRUMCLOCKINGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::spread_spectrum_clocking::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SPREAD_SPECTRUM_CLOCKING_PROPERTY_ROWS)
 } // namespace qvk::features::spread_spectrum_clocking::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SYSTEMPARSERPROPERTIES_H
-#define QVK_FEATURES_SYSTEMPARSERPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -20,5 +19,3 @@ namespace qvk::features::system_parser::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SYSTEM_PARSER_PROPERTY_ROWS)
 } // namespace qvk::features::system_parser::properties
-
-#endif

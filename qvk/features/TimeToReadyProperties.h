@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_TIMETOREADYPROPERTIES_H
-#define QVK_FEATURES_TIMETOREADYPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,5 +12,3 @@ namespace qvk::features::time_to_ready::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_TIME_TO_READY_PROPERTY_ROWS)
 } // namespace qvk::features::time_to_ready::properties
-
-#endif

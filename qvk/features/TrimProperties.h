@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_TRIMPROPERTIES_H
-#define QVK_FEATURES_TRIMPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::trim::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_TRIM_PROPERTY_ROWS)
 } // namespace qvk::features::trim::properties
-
-#endif

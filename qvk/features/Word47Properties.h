@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_WORD47PROPERTIES_H
-#define QVK_FEATURES_WORD47PROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,5 +13,3 @@ namespace qvk::features::word47::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_WORD47_PROPERTY_ROWS)
 } // namespace qvk::features::word47::properties
-
-#endif

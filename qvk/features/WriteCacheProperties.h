@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_WRITECACHEPROPERTIES_H
-#define QVK_FEATURES_WRITECACHEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,5 +14,3 @@ namespace qvk::features::write_cache::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_WRITE_CACHE_PROPERTY_ROWS)
 } // namespace qvk::features::write_cache::properties
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_WRITESAMEPROPERTIES_H
-#define QVK_FEATURES_WRITESAMEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -17,5 +16,3 @@ namespace qvk::features::write_same::properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_WRITE_SAME_PROPERTY_ROWS)
 } // namespace qvk::features::write_same::properties
-
-#endif
