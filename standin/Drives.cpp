@@ -5,7 +5,9 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -607,4 +609,5 @@ std::vector<Value> smartValues(const SmartAttribute& attribute)
     };
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

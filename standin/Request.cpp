@@ -5,7 +5,9 @@
 
 #include <sstream>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -190,4 +192,5 @@ ParseOutcome parseRequest(const std::string& text, Request& request)
     return ParseOutcome::Parsed;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -113,4 +115,5 @@ Settings readSettings()
     return settings;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -2,7 +2,9 @@
 
 #include "standin/Statuses.h"
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 std::string escapeXml(const std::string& text)
@@ -154,4 +156,5 @@ XmlNode statusObject(const StatusEntry& entry)
     return statusObject(std::to_string(entry.category), std::to_string(entry.code), entry.message);
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

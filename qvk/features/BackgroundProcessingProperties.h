@@ -8,7 +8,16 @@
     PLAIN(BackgroundProcessing, "Background Processing", uint64)
 // clang-format on
 
-namespace qvk::features::background_processing::properties
+namespace qvk
+{
+namespace features
+{
+namespace background_processing
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_BACKGROUND_PROCESSING_PROPERTY_ROWS)
-} // namespace qvk::features::background_processing::properties
+} // namespace properties
+} // namespace background_processing
+} // namespace features
+} // namespace qvk

@@ -8,7 +8,16 @@
     ALIAS(DIPMEnabled, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::dipm::properties
+namespace qvk
+{
+namespace features
+{
+namespace dipm
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIPM_PROPERTY_ROWS)
-} // namespace qvk::features::dipm::properties
+} // namespace properties
+} // namespace dipm
+} // namespace features
+} // namespace qvk

@@ -150,7 +150,13 @@
     PLAIN(WWID, "WWID", uint64)
 // clang-format on
 
-namespace qvk::core::properties
+namespace qvk
+{
+namespace core
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DEVICE_PROPERTY_ROWS)
-} // namespace qvk::core::properties
+} // namespace properties
+} // namespace core
+} // namespace qvk

@@ -8,7 +8,16 @@
     PLAIN(EnduranceManagerEnabled, "Endurance Manager Enabled", boolean)
 // clang-format on
 
-namespace qvk::features::endurance_manager::properties
+namespace qvk
+{
+namespace features
+{
+namespace endurance_manager
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ENDURANCE_MANAGER_PROPERTY_ROWS)
-} // namespace qvk::features::endurance_manager::properties
+} // namespace properties
+} // namespace endurance_manager
+} // namespace features
+} // namespace qvk

@@ -9,7 +9,16 @@
     PLAIN(Group, "Group", string)
 // clang-format on
 
-namespace qvk::features::eye_diagram::properties
+namespace qvk
+{
+namespace features
+{
+namespace eye_diagram
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_EYE_DIAGRAM_PROPERTY_ROWS)
-} // namespace qvk::features::eye_diagram::properties
+} // namespace properties
+} // namespace eye_diagram
+} // namespace features
+} // namespace qvk

@@ -8,7 +8,13 @@
     PLAIN(Scan, "Scan", boolean)
 // clang-format on
 
-namespace qvk::features::properties
+namespace qvk
+{
+namespace features
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FEATURE_PROPERTY_ROWS)
-} // namespace qvk::features::properties
+} // namespace properties
+} // namespace features
+} // namespace qvk

@@ -20,7 +20,16 @@
     PLAIN(CustomMessage, "Custom Message", string)
 // clang-format on
 
-namespace qvk::features::firmware_update::properties
+namespace qvk
+{
+namespace features
+{
+namespace firmware_update
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FIRMWARE_UPDATE_PROPERTY_ROWS)
-} // namespace qvk::features::firmware_update::properties
+} // namespace properties
+} // namespace firmware_update
+} // namespace features
+} // namespace qvk

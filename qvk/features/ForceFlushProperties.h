@@ -8,7 +8,16 @@
     PLAIN(StartForceFlush, "Start Force Flush", boolean)
 // clang-format on
 
-namespace qvk::features::force_flush::properties
+namespace qvk
+{
+namespace features
+{
+namespace force_flush
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FORCE_FLUSH_PROPERTY_ROWS)
-} // namespace qvk::features::force_flush::properties
+} // namespace properties
+} // namespace force_flush
+} // namespace features
+} // namespace qvk

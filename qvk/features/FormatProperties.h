@@ -18,7 +18,16 @@
     PLAIN(SecureEraseSetting, "Secure Erase Setting", uint8)
 // clang-format on
 
-namespace qvk::features::format::properties
+namespace qvk
+{
+namespace features
+{
+namespace format
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FORMAT_PROPERTY_ROWS)
-} // namespace qvk::features::format::properties
+} // namespace properties
+} // namespace format
+} // namespace features
+} // namespace qvk

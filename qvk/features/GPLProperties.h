@@ -14,7 +14,16 @@
     PLAIN(LogPage, "Log Page", uint32)
 // clang-format on
 
-namespace qvk::features::gpl::properties
+namespace qvk
+{
+namespace features
+{
+namespace gpl
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_GPL_PROPERTY_ROWS)
-} // namespace qvk::features::gpl::properties
+} // namespace properties
+} // namespace gpl
+} // namespace features
+} // namespace qvk

@@ -13,7 +13,16 @@
     PLAIN(NumDWORDs, "NumDWORDs", uint16)
 // clang-format on
 
-namespace qvk::features::get_feature::properties
+namespace qvk
+{
+namespace features
+{
+namespace get_feature
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_GET_FEATURE_PROPERTY_ROWS)
-} // namespace qvk::features::get_feature::properties
+} // namespace properties
+} // namespace get_feature
+} // namespace features
+} // namespace qvk

@@ -8,7 +8,16 @@
     PLAIN(EDriveSupported, "EDrive Supported", boolean)
 // clang-format on
 
-namespace qvk::features::ieee1667::properties
+namespace qvk
+{
+namespace features
+{
+namespace ieee1667
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_IEEE1667_PROPERTY_ROWS)
-} // namespace qvk::features::ieee1667::properties
+} // namespace properties
+} // namespace ieee1667
+} // namespace features
+} // namespace qvk

@@ -9,7 +9,16 @@
     ALIAS(NamespaceId, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::identify::properties
+namespace qvk
+{
+namespace features
+{
+namespace identify
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_IDENTIFY_PROPERTY_ROWS)
-} // namespace qvk::features::identify::properties
+} // namespace properties
+} // namespace identify
+} // namespace features
+} // namespace qvk

@@ -9,7 +9,16 @@
     PLAIN(LatencyTrackingEnabled, "Latency Tracking Enabled", boolean)
 // clang-format on
 
-namespace qvk::features::latency_tracking::properties
+namespace qvk
+{
+namespace features
+{
+namespace latency_tracking
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_LATENCY_TRACKING_PROPERTY_ROWS)
-} // namespace qvk::features::latency_tracking::properties
+} // namespace properties
+} // namespace latency_tracking
+} // namespace features
+} // namespace qvk

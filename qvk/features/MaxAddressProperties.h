@@ -13,7 +13,16 @@
     PLAIN(NativeMaxLBA, "Native Max LBA", uint64)
 // clang-format on
 
-namespace qvk::features::max_address::properties
+namespace qvk
+{
+namespace features
+{
+namespace max_address
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_MAX_ADDRESS_PROPERTY_ROWS)
-} // namespace qvk::features::max_address::properties
+} // namespace properties
+} // namespace max_address
+} // namespace features
+} // namespace qvk

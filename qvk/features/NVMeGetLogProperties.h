@@ -48,7 +48,16 @@
     PLAIN(DSLCMinCycles, "DSLC Min Cycles", uint32)
 // clang-format on
 
-namespace qvk::features::nvme_get_log::properties
+namespace qvk
+{
+namespace features
+{
+namespace nvme_get_log
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_GET_LOG_PROPERTY_ROWS)
-} // namespace qvk::features::nvme_get_log::properties
+} // namespace properties
+} // namespace nvme_get_log
+} // namespace features
+} // namespace qvk

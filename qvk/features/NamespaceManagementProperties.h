@@ -14,7 +14,16 @@
     PLAIN(Size, "Size", uint64)
 // clang-format on
 
-namespace qvk::features::namespace_management::properties
+namespace qvk
+{
+namespace features
+{
+namespace namespace_management
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NAMESPACE_MANAGEMENT_PROPERTY_ROWS)
-} // namespace qvk::features::namespace_management::properties
+} // namespace properties
+} // namespace namespace_management
+} // namespace features
+} // namespace qvk

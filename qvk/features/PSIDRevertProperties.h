@@ -8,7 +8,16 @@
     PLAIN(PSID, "PSID", string)
 // clang-format on
 
-namespace qvk::features::psid_revert::properties
+namespace qvk
+{
+namespace features
+{
+namespace psid_revert
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PSID_REVERT_PROPERTY_ROWS)
-} // namespace qvk::features::psid_revert::properties
+} // namespace properties
+} // namespace psid_revert
+} // namespace features
+} // namespace qvk

@@ -8,7 +8,16 @@
     PLAIN(PhySpeed, "Phy Speed", string)
 // clang-format on
 
-namespace qvk::features::phy_speed::properties
+namespace qvk
+{
+namespace features
+{
+namespace phy_speed
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PHY_SPEED_PROPERTY_ROWS)
-} // namespace qvk::features::phy_speed::properties
+} // namespace properties
+} // namespace phy_speed
+} // namespace features
+} // namespace qvk

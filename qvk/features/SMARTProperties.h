@@ -9,7 +9,16 @@
     PLAIN(IncludeNVMeSmartHealthLog, "Include NVMe Smart Health Log", boolean)
 // clang-format on
 
-namespace qvk::features::smart::properties
+namespace qvk
+{
+namespace features
+{
+namespace smart
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SMART_PROPERTY_ROWS)
-} // namespace qvk::features::smart::properties
+} // namespace properties
+} // namespace smart
+} // namespace features
+} // namespace qvk

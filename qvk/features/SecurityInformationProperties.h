@@ -13,7 +13,16 @@
     ALIAS(SecuritySupported, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::security_information::properties
+namespace qvk
+{
+namespace features
+{
+namespace security_information
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SECURITY_INFORMATION_PROPERTY_ROWS)
-} // namespace qvk::features::security_information::properties
+} // namespace properties
+} // namespace security_information
+} // namespace features
+} // namespace qvk

@@ -15,7 +15,16 @@
     KEYED(WindowsServicePack, "Windows Service Pack", "Windows Service Pack", string)
 // clang-format on
 
-namespace qvk::features::system_parser::properties
+namespace qvk
+{
+namespace features
+{
+namespace system_parser
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SYSTEM_PARSER_PROPERTY_ROWS)
-} // namespace qvk::features::system_parser::properties
+} // namespace properties
+} // namespace system_parser
+} // namespace features
+} // namespace qvk

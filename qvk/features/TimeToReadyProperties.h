@@ -8,7 +8,16 @@
     PLAIN(TimeToReady, "Time to Ready", uint16)
 // clang-format on
 
-namespace qvk::features::time_to_ready::properties
+namespace qvk
+{
+namespace features
+{
+namespace time_to_ready
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_TIME_TO_READY_PROPERTY_ROWS)
-} // namespace qvk::features::time_to_ready::properties
+} // namespace properties
+} // namespace time_to_ready
+} // namespace features
+} // namespace qvk

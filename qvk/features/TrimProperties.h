@@ -9,7 +9,16 @@
     PLAIN(StartLBA, "Starting LBA", uint64)
 // clang-format on
 
-namespace qvk::features::trim::properties
+namespace qvk
+{
+namespace features
+{
+namespace trim
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_TRIM_PROPERTY_ROWS)
-} // namespace qvk::features::trim::properties
+} // namespace properties
+} // namespace trim
+} // namespace features
+} // namespace qvk

@@ -9,7 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-namespace zemta::standin::testing
+namespace zemta
+{
+namespace standin
+{
+namespace testing
 {
 
 using boost::property_tree::ptree;
@@ -222,4 +226,6 @@ std::string StandinTest::exchange(const std::string& request)
     return std::string(buffer.begin(), buffer.begin() + std::min<std::size_t>(size, buffer.size()));
 }
 
-} // namespace zemta::standin::testing
+} // namespace testing
+} // namespace standin
+} // namespace zemta

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace zemta::standin::testing
+namespace zemta
+{
+namespace standin
+{
+namespace testing
 {
 
 std::string libraryPath(const std::string& variant = "");
@@ -100,4 +104,6 @@ private:
 
 std::string readFile(const std::string& path);
 
-} // namespace zemta::standin::testing
+} // namespace testing
+} // namespace standin
+} // namespace zemta
