@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that no include crosses a layer's line.
+"""Checks that no include crosses a layer's line, and the header and namespace style: every header
+starts with #pragma once (the C entry-point header with its #ifndef guard), and a nested namespace
+is opened one name a block.
 
 Usage: check-sources.py [ROOT]   (ROOT defaults to the repository holding this script)
 
@@ -30,6 +32,8 @@ LAYER_RULES = [
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+DIRECTIVE = re.compile(r"^\s*#\s*(\w+)\s*(\S*)")
+QUALIFIED_NAMESPACE = re.compile(r"^\s*namespace\s+\w+(::\w+)+\s*(\{|$)")
 
 
 def under(path, prefix):
@@ -68,6 +72,23 @@ def layer_findings(root, path, lines):
                 yield f"{path}:{number}: includes {target}: {text}"
 
 
+def style_findings(path, lines):
+    if path.endswith((".h", ".hpp")):
+        # (line, (directive, first word)) of each preprocessor line, then a stop for short headers
+        matches = ((n, DIRECTIVE.match(line)) for n, line in enumerate(lines, 1))
+        directives = [(n, match.groups()) for n, match in matches if match]
+        directives += [(1, ("", ""))] * 2
+        (at, first), (_, second) = directives[0], directives[1]
+        if path == ENTRY_POINT_HEADER:
+            if first[0] != "ifndef" or second != ("define", first[1]):
+                yield f"{path}:1: the C entry-point header keeps its #ifndef guard"
+        elif first != ("pragma", "once"):
+            yield f"{path}:{at}: a header starts with #pragma once"
+    for number, line in enumerate(lines, 1):
+        if QUALIFIED_NAMESPACE.match(line):
+            yield f"{path}:{number}: a nested namespace is opened one name a block"
+
+
 def main(argv):
     if len(argv) > 2:
         print(__doc__.strip(), file=sys.stderr)
@@ -81,6 +102,7 @@ def main(argv):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
             lines = source.read().splitlines()
         findings.extend(layer_findings(root, path, lines))
+        findings.extend(style_findings(path, lines))
     for finding in findings:
         print(finding)
     return 1 if findings else 0

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-# No include crosses a layer's line; checked before the long builds.
+# The include layers and the source style, checked before the long builds.
 python3 scripts/check-sources.py
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
