@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace zemta
 {
@@ -183,6 +184,17 @@ std::string hexValue(uint64_t number)
     return "0x" + digits;
 }
 
+// The letters of the SATA disk of that ordinal, as the kernel names them: a to z, then aa, ab ...
+std::string diskLetters(int ordinal)
+{
+    std::string letters;
+    for (int rest = ordinal; rest >= 0; rest = rest / 26 - 1)
+    {
+        letters.insert(letters.begin(), static_cast<char>('a' + rest % 26));
+    }
+    return letters;
+}
+
 std::string number(uint64_t value)
 {
     return std::to_string(value);
@@ -325,7 +337,7 @@ Drive sataDrive(int index, int ordinal)
         {"Firmware", "XCV10132"},
         {"ProductFamily", "Orvex SSD DC Borealis Series"},
         {"Index", std::to_string(index)},
-        {"DevicePath", std::string("/dev/sd") + static_cast<char>('a' + ordinal)},
+        {"DevicePath", "/dev/sd" + diskLetters(ordinal)},
         {"Bootloader", "Property not found"},
         {"FirmwareUpdateAvailable",
          "Firmware update available for the selected Orvex SSD as of this tool release."},
@@ -456,14 +468,26 @@ bool allDigits(const std::string& text)
 
 } // namespace
 
+const PropertyDefinition* findDefinition(const std::string& key)
+{
+    static const std::unordered_map<std::string, const PropertyDefinition*> byKey = []
+    {
+        std::unordered_map<std::string, const PropertyDefinition*> index;
+        for (const PropertyDefinition& known : DEFINITIONS)
+        {
+            index.emplace(known.key, &known);
+        }
+        return index;
+    }();
+    auto found = byKey.find(key);
+    return found == byKey.end() ? nullptr : found->second;
+}
+
 PropertyDefinition definition(const std::string& key)
 {
-    for (const PropertyDefinition& known : DEFINITIONS)
+    if (const PropertyDefinition* known = findDefinition(key))
     {
-        if (known.key == key)
-        {
-            return known;
-        }
+        return *known;
     }
     return {key, "", "string", ""};
 }
@@ -513,7 +537,8 @@ State loadState(const std::string& path)
         }
         std::string index = line.substr(0, dot);
         std::string key = line.substr(dot + 1, equals - dot - 1);
-        if (index.size() > 2 || !allDigits(index) || !isPersistentKey(key))
+        if (index.size() > 3 || !allDigits(index) || std::stoi(index) >= MAX_DRIVE_COUNT ||
+            !isPersistentKey(key))
         {
             continue;
         }

@@ -27,6 +27,8 @@ struct PropertyDefinition
 
 // The definition of a key (exact), or a "string" definition with an empty display name.
 PropertyDefinition definition(const std::string& key);
+// The definition of a key (exact), or null.
+const PropertyDefinition* findDefinition(const std::string& key);
 
 struct Value
 {
@@ -58,6 +60,9 @@ struct Drive
     std::string serialNumber() const { return value("SerialNumber"); }
     std::string devicePath() const { return value("DevicePath"); }
 };
+
+// The most drives the stand-in simulates; their indexes are 0 to MAX_DRIVE_COUNT - 1.
+constexpr int MAX_DRIVE_COUNT = 128;
 
 // Per drive index, the changed values by key.
 using State = std::map<int, std::map<std::string, std::string>>;

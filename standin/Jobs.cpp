@@ -118,8 +118,11 @@ XmlNode outputObject(const std::string& job)
 
 XmlNode property(const Value& value)
 {
-    PropertyDefinition known = definition(value.key);
-    return attributeProperty(known.key, known.displayName, known.type, value.text, known.unit);
+    if (const PropertyDefinition* known = findDefinition(value.key))
+    {
+        return attributeProperty(known->key, known->displayName, known->type, value.text, known->unit);
+    }
+    return attributeProperty(value.key, "", "string", value.text);
 }
 
 XmlNode notFound(const std::string& name)
@@ -501,7 +504,7 @@ Outcome handle(const std::string& text, const Settings& settings, Request& reque
         {
             return failure(selection);
         }
-        MethodOutcome method = runMethod(request, drives, named);
+        MethodOutcome method = runMethod(request, drives, named, settings.logSize);
         Outcome outcome;
         outcome.status = method.status;
         outcome.output = std::move(method.output);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -120,6 +121,40 @@ bool acceptableLogFile(const std::string& name)
     return isFolder(folder);
 }
 
+// Appends the time from its creation to its end to the times file, when one is named.
+class TimeSpent
+{
+public:
+    TimeSpent(const Settings& settings, const char* entryPoint)
+        : path_(settings.timesPath), entryPoint_(entryPoint), start_(std::chrono::steady_clock::now())
+    {
+    }
+    TimeSpent(const TimeSpent&) = delete;
+    TimeSpent& operator=(const TimeSpent&) = delete;
+    ~TimeSpent()
+    {
+        if (path_.empty())
+        {
+            return;
+        }
+        const auto spent = std::chrono::steady_clock::now() - start_;
+        try
+        {
+            appendLine(path_, std::string(entryPoint_) + " " +
+                                  std::to_string(
+                                      std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()));
+        }
+        catch (...)
+        {
+        }
+    }
+
+private:
+    const std::string& path_;
+    const char* entryPoint_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 } // namespace
 
 uint64_t getVersion(uint64_t reported)
@@ -182,7 +217,8 @@ bool setLsiPath(const char* path, uint32_t length)
 
 int32_t send(const char* request, uint32_t length, uint64_t* jobHandle)
 {
-    Settings settings = readSettings();
+    const Settings settings = readSettings();
+    TimeSpent timer(settings, "SendXMLMessage");
     logCall(settings, "SendXMLMessage " + std::to_string(length));
     if (jobHandle == nullptr)
     {
@@ -202,6 +238,7 @@ int32_t send(const char* request, uint32_t length, uint64_t* jobHandle)
         return resultCode(StatusId::InvalidInput);
     }
     std::string answer = answerRequest(requestText, settings);
+    writeWhole(settings.answerPath, answer);
     if (!state.logFile.empty())
     {
         appendLine(state.logFile, "SendXMLMessage: " + std::to_string(length) + " bytes, answer " +
@@ -215,7 +252,8 @@ int32_t send(const char* request, uint32_t length, uint64_t* jobHandle)
 
 int32_t receive(uint64_t jobHandle, uint8_t* buffer, uint32_t* size)
 {
-    Settings settings = readSettings();
+    const Settings settings = readSettings();
+    TimeSpent timer(settings, "ReceiveXMLMessage");
     logCall(settings, "ReceiveXMLMessage " + std::to_string(jobHandle) + " " + (buffer ? "buffer" : "null") +
                           " " + (size ? std::to_string(*size) : std::string("null")));
     if (size == nullptr)

@@ -3,8 +3,10 @@
 
 #include "standin/Settable.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 
 namespace zemta
 {
@@ -632,9 +634,9 @@ constexpr DumpLog DUMP_LOGS[] = {
 };
 
 MethodOutcome dump(const Request& request, const std::vector<const Drive*>& drives, bool named,
-                   const DumpLog& log)
+                   const DumpLog& log, std::size_t logSize)
 {
-    std::size_t size = log.size;
+    std::size_t size = logSize != 0 ? logSize : log.size;
     std::vector<const Drive*> kept = drives;
     std::string key = log.job;
     if (key == "GPL")
@@ -702,7 +704,8 @@ bool isMethodJob(const std::string& job)
     return false;
 }
 
-MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named)
+MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                        std::size_t logSize)
 {
     const std::string& job = request.job;
     if (job == "DriveSelfTest")
@@ -749,7 +752,7 @@ MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>&
     {
         if (job == log.job)
         {
-            return dump(request, drives, named, log);
+            return dump(request, drives, named, log, logSize);
         }
     }
     return failure(StatusId::FeatureNotSupported);
@@ -763,15 +766,26 @@ std::string logBytes(const std::string& serialNumber, const std::string& job, st
     {
         seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
     }
-    static const char DIGITS[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(size * 2);
+    // The two digits of every byte value, side by side.
+    static const std::array<char, 512> PAIRS = []
+    {
+        const char DIGITS[] = "0123456789ABCDEF";
+        std::array<char, 512> pairs{};
+        for (unsigned byte = 0; byte < 256; ++byte)
+        {
+            pairs[2 * byte] = DIGITS[byte >> 4];
+            pairs[2 * byte + 1] = DIGITS[byte & 0x0F];
+        }
+        return pairs;
+    }();
+    std::string text(size * 2, '\0');
+    char* out = &text[0];
     for (std::size_t i = 0; i < size; ++i)
     {
         seed = seed * 1103515245u + 12345u;
         const unsigned byte = (seed >> 16) & 0xFF;
-        text += DIGITS[byte >> 4];
-        text += DIGITS[byte & 0x0F];
+        std::memcpy(out, &PAIRS[2 * byte], 2);
+        out += 2;
     }
     return text;
 }

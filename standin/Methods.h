@@ -25,7 +25,9 @@ struct MethodOutcome
 bool isMethodJob(const std::string& job);
 
 // Runs a Method job on the selected drives; named tells whether the request named a drive.
-MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named);
+// logSize, when not 0, is the byte count of the Nlog, EventLog and AssertLog payloads.
+MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                        std::size_t logSize = 0);
 
 // The bytes a drive's log holds, as upper-case hexadecimal text: a pattern keyed by the serial
 // number and the job, so every drive and log has its own content.

@@ -3,7 +3,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
-#include <sstream>
+#include <vector>
 
 namespace zemta
 {
@@ -74,6 +74,23 @@ bool nestingWithin(const std::string& text, int limit)
     return true;
 }
 
+// What read_xml with trim_whitespace reads, parsed from a copy of the text instead of a stream.
+void readXml(const std::string& text, ptree& document)
+{
+    namespace rapidxml = boost::property_tree::detail::rapidxml;
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    rapidxml::xml_document<char> parsed;
+    parsed.parse<rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace |
+                 rapidxml::parse_comment_nodes>(buffer.data());
+    for (rapidxml::xml_node<char>* child = parsed.first_node(); child != nullptr;
+         child = child->next_sibling())
+    {
+        boost::property_tree::xml_parser::read_xml_node(child, document,
+                                                        boost::property_tree::xml_parser::trim_whitespace);
+    }
+}
+
 std::string attribute(const ptree& node, const char* name)
 {
     return node.get<std::string>(std::string("<xmlattr>.") + name, "");
@@ -121,8 +138,7 @@ ParseOutcome parseRequest(const std::string& text, Request& request)
     ptree document;
     try
     {
-        std::istringstream stream(text);
-        boost::property_tree::read_xml(stream, document, boost::property_tree::xml_parser::trim_whitespace);
+        readXml(text, document);
     }
     catch (const std::exception&)
     {

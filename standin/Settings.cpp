@@ -1,5 +1,7 @@
 #include "standin/Settings.h"
 
+#include "standin/Drives.h"
+
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -13,7 +15,8 @@ namespace
 {
 
 constexpr const char* STATE_FILE_NAME = "zemta_standin_state.txt";
-constexpr int MAX_DRIVES = 16;
+// Largest payload of a log dump: its hexadecimal text must leave the answer below 4 GiB.
+constexpr std::size_t MAX_LOG_SIZE = 512u * 1024u * 1024u;
 
 const std::pair<const char*, Fault> FAULT_NAMES[] = {
     {"send_fail", Fault::SendFail},
@@ -44,6 +47,13 @@ std::string environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// Decimal digits only, at most maxDigits of them.
+bool isNumber(const std::string& text, std::size_t maxDigits)
+{
+    return !text.empty() && text.size() <= maxDigits &&
+           text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 } // namespace
@@ -101,17 +111,28 @@ Settings readSettings()
         }
     }
     std::string drives = environment("ZEMTA_STANDIN_DRIVES");
-    if (!drives.empty() && drives.size() <= 2 && drives.find_first_not_of("0123456789") == std::string::npos)
+    if (isNumber(drives, 3))
     {
         int count = std::stoi(drives);
-        if (count <= MAX_DRIVES)
+        if (count <= MAX_DRIVE_COUNT)
         {
             settings.driveCount = count;
+        }
+    }
+    std::string logSize = environment("ZEMTA_STANDIN_LOG_SIZE");
+    if (isNumber(logSize, 9))
+    {
+        std::size_t size = std::stoul(logSize);
+        if (size > 0 && size <= MAX_LOG_SIZE)
+        {
+            settings.logSize = size;
         }
     }
     settings.faults = parseFaults(environment("ZEMTA_STANDIN_FAULT"));
     settings.recordPath = environment("ZEMTA_STANDIN_RECORD");
     settings.callsPath = environment("ZEMTA_STANDIN_CALLS");
+    settings.answerPath = environment("ZEMTA_STANDIN_ANSWER");
+    settings.timesPath = environment("ZEMTA_STANDIN_TIMES");
     return settings;
 }
 

@@ -1,6 +1,7 @@
 // The stand-in's own settings, read from its environment variables on every call.
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -11,11 +12,16 @@ namespace standin
 
 // ZEMTA_STANDIN_STATE   path of the drive state file (default: zemta_standin_state.txt in the
 //                       folder that holds the library)
-// ZEMTA_STANDIN_DRIVES  number of simulated drives, 0 to 16 (default 2); even indexes are NVMe,
+// ZEMTA_STANDIN_DRIVES  number of simulated drives, 0 to 128 (default 2); even indexes are NVMe,
 //                       odd ones SATA
+// ZEMTA_STANDIN_LOG_SIZE bytes of each Nlog, EventLog and AssertLog payload, 1 to 536870912
+//                       (default: each log's own size)
 // ZEMTA_STANDIN_FAULT   comma-separated fault names (see Fault)
 // ZEMTA_STANDIN_RECORD  file that receives the text of the last request
 // ZEMTA_STANDIN_CALLS   file to which every entry-point call appends one line
+// ZEMTA_STANDIN_ANSWER  file that receives the text of the last answer
+// ZEMTA_STANDIN_TIMES   file to which every SendXMLMessage and ReceiveXMLMessage call appends the
+//                       nanoseconds it spent, "<entry point> <ns>"
 enum class Fault
 {
     SendFail,             // SendXMLMessage starts no job and returns 6
@@ -50,6 +56,9 @@ struct Settings
     std::set<Fault> faults;
     std::string recordPath;
     std::string callsPath;
+    std::string answerPath;
+    std::string timesPath;
+    std::size_t logSize = 0; // 0: each log's own size
 
     bool has(Fault fault) const { return faults.count(fault) != 0; }
 };

@@ -1,8 +1,9 @@
 // A small element tree for the stand-in's answer documents and its one-line text form.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zemta
@@ -18,19 +19,26 @@ std::string escapeXml(const std::string& text);
 class XmlNode
 {
 public:
-    explicit XmlNode(std::string tag) : tag_(std::move(tag)) {}
+    explicit XmlNode(std::string tag);
+    // A childless element whose text is already written; it takes no further attributes.
+    static XmlNode written(std::string tag, std::string text);
 
-    XmlNode& set(const std::string& name, const std::string& value);
+    // name is a string literal: the node keeps the pointer.
+    XmlNode& set(const char* name, std::string value);
     XmlNode& add(XmlNode child);
     const std::string& tag() const { return tag_; }
     std::vector<XmlNode>& children() { return children_; }
 
     // Appends the element's text: attributes in name order, then properties, lists and objects.
     void write(std::string& out) const;
+    // The length of the text that write appends.
+    std::size_t textSize() const;
 
 private:
     std::string tag_;
-    std::map<std::string, std::string> attributes_;
+    int kind_;         // 0 Property, 1 List, 2 Object (written in this order), 3 any other (not written)
+    std::string text_; // the whole text of a written element, else empty
+    std::vector<std::pair<const char*, std::string>> attributes_; // in name order
     std::vector<XmlNode> children_;
 };
 

@@ -39,10 +39,19 @@ const std::string INTERFACE_LIBRARY_NAME = "libOrvex.SSDFeatures.so.2.0.0";
 const std::string LSI_ADAPTER_LIBRARY_NAME = "libLSI.AdapterAPI.so.4.02";
 const std::string FIRMWARE_MODULES_FOLDER = "FirmwareModules";
 
-const std::vector<std::string> INTERFACE_LIBRARY_CANDIDATES =
-    buildCandidates(executableFolder(), ZEMTA_HOME_DIR, INTERFACE_LIBRARY_NAME);
-const std::vector<std::string> LSI_ADAPTER_CANDIDATES =
-    buildCandidates(executableFolder(), ZEMTA_LSI_DIR, LSI_ADAPTER_LIBRARY_NAME);
+const std::vector<std::string>& INTERFACE_LIBRARY_CANDIDATES()
+{
+    static const std::vector<std::string> candidates =
+        buildCandidates(executableFolder(), ZEMTA_HOME_DIR, INTERFACE_LIBRARY_NAME);
+    return candidates;
+}
+
+const std::vector<std::string>& LSI_ADAPTER_CANDIDATES()
+{
+    static const std::vector<std::string> candidates =
+        buildCandidates(executableFolder(), ZEMTA_LSI_DIR, LSI_ADAPTER_LIBRARY_NAME);
+    return candidates;
+}
 
 const std::vector<std::string> FIRMWARE_MODULE_DIRS = {std::string(ZEMTA_HOME_DIR) + FIRMWARE_MODULES_FOLDER};
 

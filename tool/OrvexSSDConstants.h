@@ -19,8 +19,9 @@ extern const std::string FIRMWARE_MODULES_FOLDER;
 
 // Folder candidates, tried in order. The executable-folder entries are left out when the
 // executable's folder cannot be determined: the library is never taken from the current folder.
-extern const std::vector<std::string> INTERFACE_LIBRARY_CANDIDATES;
-extern const std::vector<std::string> LSI_ADAPTER_CANDIDATES;
+// Built on first use, so that only a command that loads the library looks the folder up.
+const std::vector<std::string>& INTERFACE_LIBRARY_CANDIDATES();
+const std::vector<std::string>& LSI_ADAPTER_CANDIDATES();
 
 extern const std::vector<std::string> FIRMWARE_MODULE_DIRS;
 extern const std::vector<std::string> DEFAULT_SHOW_PROPERTIES;

@@ -26,9 +26,17 @@ namespace
 {
 using ObjectList = std::vector<std::unique_ptr<xml::XmlObject>>;
 
+// The attribute's value where it is stored; an empty text when it is absent.
+const std::string& attributeValue(const xml::XmlElement& element, const std::string& key)
+{
+    static const std::string none;
+    const auto found = element.attributes.find(key);
+    return found == element.attributes.end() ? none : found->second;
+}
+
 bool hasCategory(const xml::XmlElement& element, const std::string& category)
 {
-    return qvk::core::strings::equals(element.getAttribute(xmltags::Category), category, true);
+    return qvk::core::strings::equals(attributeValue(element, xmltags::Category), category, true);
 }
 
 std::string doubleBackslashes(std::string text)
@@ -40,8 +48,8 @@ std::string doubleBackslashes(std::string text)
 // A property's name as the result shows it: backslashes doubled, " - " and the description appended.
 std::string shownName(const xml::XmlProperty& property)
 {
-    std::string name = doubleBackslashes(property.getAttribute(xmltags::Name));
-    const std::string description = property.getAttribute(xmltags::Description);
+    std::string name = doubleBackslashes(attributeValue(property, xmltags::Name));
+    const std::string& description = attributeValue(property, xmltags::Description);
     if (!description.empty())
     {
         name += " - " + description;
@@ -139,14 +147,6 @@ std::string safeNamePart(std::string text)
     return text;
 }
 
-// The attribute's value where it is stored; an empty text when it is absent.
-const std::string& attributeValue(const xml::XmlElement& element, const std::string& key)
-{
-    static const std::string none;
-    const auto found = element.attributes.find(key);
-    return found == element.attributes.end() ? none : found->second;
-}
-
 bool isRefusedNamePart(const std::string& text)
 {
     return text.empty() || text == "." || text == "..";
@@ -174,10 +174,14 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertResponse(const std::str
     {
         return std::make_unique<cli::framework::ObjectResult>();
     }
-    auto root = parsed->clone();
-    removeHiddenProperties(*root);
+    return convertResponse(*parsed);
+}
 
-    const xml::XmlObject* output = findOutputObject(*root);
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertResponse(xml::XmlElement& root)
+{
+    removeHiddenProperties(root);
+
+    const xml::XmlObject* output = findOutputObject(root);
     if (output == nullptr)
     {
         return std::make_unique<cli::framework::ObjectResult>();
@@ -189,17 +193,17 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
 {
     auto result = std::make_unique<cli::framework::ObjectResult>();
 
-    const std::string description = object.getAttribute(xmltags::Description);
+    const std::string& description = attributeValue(object, xmltags::Description);
     if (!description.empty())
     {
-        result->insert(description, object.getAttribute(xmltags::Value));
+        result->insert(description, attributeValue(object, xmltags::Value));
     }
 
     const bool isStatus = hasCategory(object, qvk::core::xml::categories::Status);
     for (const auto& property : object.properties)
     {
         const std::string propertyName = shownName(*property);
-        const std::string value = property->getAttribute(xmltags::Value);
+        const std::string& value = attributeValue(*property, xmltags::Value);
 
         if (isStatus)
         {
@@ -240,7 +244,7 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
             {
                 group->insert(text.first, text.second);
             }
-            result->insert(child->getAttribute(xmltags::Key), group.release());
+            result->insert(attributeValue(*child, xmltags::Key), group.release());
             continue;
         }
 
@@ -249,8 +253,8 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
         {
             result->setErrorCode(nested->getErrorCode());
         }
-        std::string childName = child->getAttribute(xmltags::Name);
-        const std::string key = child->getAttribute(xmltags::Key);
+        std::string childName = attributeValue(*child, xmltags::Name);
+        const std::string key = attributeValue(*child, xmltags::Key);
         if (!key.empty())
         {
             childName += " " + key;
@@ -263,7 +267,12 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const std::string& answer)
 {
     auto root = qvk::core::XmlConverter::toXml(answer);
-    const xml::XmlObject* output = root ? findOutputObject(*root) : nullptr;
+    return root ? checkOutputStatuses(*root) : nullptr;
+}
+
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const xml::XmlElement& root)
+{
+    const xml::XmlObject* output = findOutputObject(root);
     const xml::XmlObject* failing = output ? failingStatus(*output) : nullptr;
     if (failing == nullptr)
     {
@@ -357,17 +366,22 @@ OrvexSSDFeature::ResultPtr writePayload(const xml::XmlObject& drive, const std::
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::string& answer,
                                                                     std::string& destination)
 {
+    auto parsed = qvk::core::XmlConverter::toXml(answer);
+    if (!parsed)
+    {
+        return std::make_unique<cli::framework::ObjectResult>();
+    }
+    return writeOutputToFile(*parsed, destination);
+}
+
+OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::XmlElement& root,
+                                                                    std::string& destination)
+{
     auto result = std::make_unique<cli::framework::ObjectResult>();
     const bool destinationGiven = !destination.empty();
     const std::string givenDestination = destination;
 
-    // The tree is only read here, so it is not copied: a log's payload is the bulk of its answer.
-    auto root = qvk::core::XmlConverter::toXml(answer);
-    if (!root)
-    {
-        return result;
-    }
-    const xml::XmlObject* output = findOutputObject(*root);
+    const xml::XmlObject* output = findOutputObject(root);
     if (output == nullptr)
     {
         return result;

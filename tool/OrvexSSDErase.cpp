@@ -104,12 +104,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::eraseDrive(const std::string& eraseT
 
     std::clog << note << "(This can take several minutes to complete)" << std::endl;
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return convertResponse(answer);
+    return convertResponse(*answer);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& action,
@@ -164,12 +164,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::manageNamespace(const std::string& a
                                controllerTarget->second);
     }
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return convertResponse(answer);
+    return convertResponse(*answer);
 }
 
 } // namespace orvexssd

@@ -1,7 +1,6 @@
 // The drive feature's request exchange: target check, send, receive and status check.
 #include "tool/OrvexSSDFeature.h"
 
-#include "qvk/core/Payload.h"
 #include "qvk/core/Strings.h"
 #include "qvk/core/statuses/InterfaceStatuses.h"
 #include "qvk/core/xml/XmlConverter.h"
@@ -12,7 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <new>
+#include <exception>
 
 namespace zemta
 {
@@ -116,15 +115,14 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
     return nullptr;
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request,
-                                                        std::string& answer)
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request, AnswerPtr& answer)
 {
     qvk::core::Status status;
     return sendRequest(request, answer, status);
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request,
-                                                        std::string& answer, qvk::core::Status& status)
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObject& request, AnswerPtr& answer,
+                                                        qvk::core::Status& status)
 {
     qvk::core::Attribute products("SupportedProducts", "Supported Products",
                                   qvk::core::types::vectorOfStrings());
@@ -150,7 +148,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::sendRequest(qvk::core::xml::XmlObjec
     return receiveResponse(jobHandle, answer, status);
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHandle, std::string& answer,
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHandle, AnswerPtr& answer,
                                                             qvk::core::Status& status)
 {
     if (receiveFunction == nullptr)
@@ -162,7 +160,9 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
     std::uint32_t size = 0;
     std::int32_t code = receiveFunction(jobHandle, nullptr, &size);
 
-    std::unique_ptr<qvk::core::Payload> buffer;
+    // The answer is fetched straight into its text: a zero-filled buffer of the reported size.
+    std::string text;
+    bool fetched = false;
     if (code == bufferTooSmall)
     {
         // A size no answer can have is not allocated.
@@ -172,34 +172,37 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
         }
         try
         {
-            buffer = std::make_unique<qvk::core::Payload>(size);
+            text.assign(size, '\0');
         }
-        catch (const std::bad_alloc&)
+        catch (const std::exception&)
         {
             return receiveError(code);
         }
-        if (size != 0 && buffer->getData() == nullptr)
-        {
-            return receiveError(code);
-        }
-        code = receiveFunction(jobHandle, buffer->getData(), &size);
+        code = receiveFunction(jobHandle, reinterpret_cast<std::uint8_t*>(&text[0]), &size);
+        fetched = true;
     }
 
-    if (code != 0 || !buffer)
+    if (code != 0 || !fetched)
     {
         return receiveError(code);
     }
-    const std::uint32_t length = std::min(size, buffer->getSize());
-    answer.assign(reinterpret_cast<const char*>(buffer->getData()),
-                  buffer->getData() != nullptr ? length : 0);
+    if (size < text.size())
+    {
+        text.resize(size);
+    }
 
-    auto root = qvk::core::XmlConverter::toXml(answer);
+    AnswerPtr root = qvk::core::XmlConverter::toXml(std::move(text));
     if (!root)
     {
         return OrvexSSDFeature::errorResult(
             10, "QVK Interface failure receiving XML Response. No valid data received.");
     }
-    return checkResponseStatus(*root, status);
+    if (ResultPtr failure = checkResponseStatus(*root, status))
+    {
+        return failure;
+    }
+    answer = std::move(root);
+    return nullptr;
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkResponseStatus(const qvk::core::xml::XmlElement& root,

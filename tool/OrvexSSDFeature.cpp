@@ -94,9 +94,9 @@ const SettableProperty* findSettableProperty(int commandId)
 }
 } // namespace
 
-OrvexSSDFeature::OrvexSSDFeature()
-    : OrvexSSDFeature(Locations{INTERFACE_LIBRARY_CANDIDATES, LSI_ADAPTER_CANDIDATES, ""})
+OrvexSSDFeature::OrvexSSDFeature() : OrvexSSDFeature(Locations{})
 {
+    standardCandidates = true;
 }
 
 OrvexSSDFeature::OrvexSSDFeature(const Locations& locations) : name(FEATURE_NAME), locations(locations)
@@ -237,7 +237,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::loadInterface()
 {
     qvk::core::global_logging::initialize();
 
-    for (const auto& candidate : locations.libraryCandidates)
+    for (const auto& candidate : libraryCandidates())
     {
         if (qvk::core::files::fileExists(candidate))
         {
@@ -285,7 +285,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::loadInterface()
 
     if (setLsiPath != nullptr && isLSIAdapterEnabled())
     {
-        for (const auto& candidate : locations.lsiAdapterCandidates)
+        for (const auto& candidate : lsiAdapterCandidates())
         {
             if (setLsiPath(candidate.c_str(), static_cast<std::uint32_t>(candidate.size())))
             {
@@ -303,6 +303,16 @@ std::string OrvexSSDFeature::configFilePath() const
         return locations.configFilePath;
     }
     return zemta::system::getConfigFilePath();
+}
+
+const std::vector<std::string>& OrvexSSDFeature::libraryCandidates() const
+{
+    return standardCandidates ? INTERFACE_LIBRARY_CANDIDATES() : locations.libraryCandidates;
+}
+
+const std::vector<std::string>& OrvexSSDFeature::lsiAdapterCandidates() const
+{
+    return standardCandidates ? LSI_ADAPTER_CANDIDATES() : locations.lsiAdapterCandidates;
 }
 
 bool OrvexSSDFeature::readConfiguration(qvk::core::AttributeList& settings) const

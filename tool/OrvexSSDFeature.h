@@ -39,6 +39,8 @@ class OrvexSSDFeature : public cli::framework::FeatureBase
 public:
     using ResultPtr = std::unique_ptr<cli::framework::ResultBase>;
     using ObjectResultPtr = std::unique_ptr<cli::framework::ObjectResult>;
+    // The parsed answer of a request: one tree serves the status check and the conversion.
+    using AnswerPtr = std::unique_ptr<qvk::core::xml::XmlElement>;
 
     // Where the feature looks for its files.
     struct Locations
@@ -79,18 +81,25 @@ public:
     static ResultPtr resolveOrvexSSDTarget(const cli::framework::ParsedCommand& parsed,
                                            const cli::framework::CommandPart& target,
                                            std::string& identifier);
-    ResultPtr sendRequest(qvk::core::xml::XmlObject& request, std::string& answer, qvk::core::Status& status);
-    ResultPtr sendRequest(qvk::core::xml::XmlObject& request, std::string& answer);
-    ResultPtr receiveResponse(std::uint64_t jobHandle, std::string& answer, qvk::core::Status& status);
+    // On success answer holds the parsed answer (never null).
+    ResultPtr sendRequest(qvk::core::xml::XmlObject& request, AnswerPtr& answer, qvk::core::Status& status);
+    ResultPtr sendRequest(qvk::core::xml::XmlObject& request, AnswerPtr& answer);
+    ResultPtr receiveResponse(std::uint64_t jobHandle, AnswerPtr& answer, qvk::core::Status& status);
     static ResultPtr checkResponseStatus(const qvk::core::xml::XmlElement& root, qvk::core::Status& status);
 
     // Answer conversion and dump files.
+    // The text forms parse the answer first; the tree forms work on the parsed answer itself
+    // (the conversion removes the hidden properties from it).
     static ObjectResultPtr convertResponse(const std::string& answer);
+    static ObjectResultPtr convertResponse(qvk::core::xml::XmlElement& answer);
     static ObjectResultPtr convertOutputObject(const qvk::core::xml::XmlObject& object);
     // The answer's output object judged as convertResponse judges it: its first failing status
     // object as code 3 with its message (or its category and code when it has none); else none.
     static ResultPtr checkOutputStatuses(const std::string& answer);
+    static ResultPtr checkOutputStatuses(const qvk::core::xml::XmlElement& answer);
     static ObjectResultPtr writeOutputToFile(const std::string& answer, std::string& destination);
+    static ObjectResultPtr writeOutputToFile(const qvk::core::xml::XmlElement& answer,
+                                             std::string& destination);
 
     // Show and set handlers.
     ResultPtr showProperties(const std::string& jobName, const cli::framework::ParsedCommand& parsed);
@@ -110,6 +119,8 @@ public:
 
 private:
     std::string configFilePath() const;
+    const std::vector<std::string>& libraryCandidates() const;
+    const std::vector<std::string>& lsiAdapterCandidates() const;
     // The settings of the configuration file; false when it is empty or not XML.
     bool readConfiguration(qvk::core::AttributeList& settings) const;
     ResultPtr dispatch(int commandId, const cli::framework::ParsedCommand& parsed);
@@ -117,6 +128,8 @@ private:
 
     std::string name;
     Locations locations;
+    // The default feature takes the standard candidates, looked up when the library is loaded.
+    bool standardCandidates = false;
     std::unique_ptr<qvk::connections::dll::Connection> connection;
     OrvexSendXMLMessageFunction sendFunction = nullptr;
     OrvexReceiveXMLMessageFunction receiveFunction = nullptr;

@@ -103,12 +103,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::identifyDevice(bool controllerList,
         }
     }
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return convertResponse(answer);
+    return convertResponse(*answer);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::updateFirmware(const cli::framework::ParsedCommand& parsed)
@@ -140,12 +140,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::updateFirmware(const cli::framework:
 
     std::clog << "Updating firmware..." << std::endl;
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return convertResponse(answer);
+    return convertResponse(*answer);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
@@ -188,12 +188,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
         }
     }
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return writeOutputToFile(answer, destination);
+    return writeOutputToFile(*answer, destination);
 }
 
 } // namespace orvexssd

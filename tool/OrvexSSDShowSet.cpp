@@ -65,12 +65,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::showProperties(const std::string& jo
         return failure;
     }
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return convertResponse(answer);
+    return convertResponse(*answer);
 }
 
 OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribute& definition,
@@ -120,12 +120,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::setProperty(const qvk::core::Attribu
     qvki::addProperty(*request, value);
 
     qvk::core::Status status;
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer, status))
     {
         return failure;
     }
-    if (ResultPtr failure = checkOutputStatuses(answer))
+    if (ResultPtr failure = checkOutputStatuses(*answer))
     {
         return failure;
     }

@@ -150,12 +150,12 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::startOperation(const std::string& jo
         std::clog << note << std::endl;
     }
 
-    std::string answer;
+    AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
     {
         return failure;
     }
-    return convertResponse(answer);
+    return convertResponse(*answer);
 }
 
 } // namespace orvexssd

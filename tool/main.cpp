@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ int run(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Freed small blocks go straight back to the heap. A large answer frees tens of thousands of
+    // them; kept in the fast bins, each later larger request would first merge them all again.
+    mallopt(M_MXFAST, 0);
+    // The process runs one command: memory it frees stays with it for the next stage instead of
+    // going back to the system and being faulted in again.
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+
     // Every failure should arrive as a result; this only keeps an escaped exception from aborting.
     try
     {

@@ -12,6 +12,7 @@
 #include <boost/log/utility/setup/common_attributes.hpp>
 #include <boost/make_shared.hpp>
 
+#include <atomic>
 #include <iostream>
 #include <utility>
 
@@ -51,14 +52,20 @@ boost::shared_ptr<sinks::text_ostream_backend> makeBackend()
     return made;
 }
 
+// Set once the early sink has been made, and once initialize has run.
+std::atomic<bool> earlySinkMade{false};
+std::atomic<bool> initialized{false};
+
 // Until initialize runs, records go to standard error: standard output carries
-// only the command's result.
+// only the command's result. Made with the first record, so that a run that logs
+// nothing never sets up the logging core.
 struct EarlySink
 {
     boost::shared_ptr<TextSink> sink;
 
     EarlySink()
     {
+        earlySinkMade = true;
         logging::add_common_attributes();
         auto early = makeBackend();
         early->add_stream(boost::shared_ptr<std::ostream>(&std::cerr, boost::null_deleter()));
@@ -77,18 +84,19 @@ EarlySink& earlySink()
     return early;
 }
 
-// Installs the early sink while the program starts, before any record is made.
-const bool earlySinkInstalled = (earlySink(), true);
-
 } // namespace
 
 void initialize()
 {
-    EarlySink& early = earlySink();
-    if (early.sink)
+    initialized = true;
+    if (earlySinkMade)
     {
-        logging::core::get()->remove_sink(early.sink);
-        early.sink.reset();
+        EarlySink& early = earlySink();
+        if (early.sink)
+        {
+            logging::core::get()->remove_sink(early.sink);
+            early.sink.reset();
+        }
     }
 
     disableLogging();
@@ -265,7 +273,10 @@ namespace detail
 
 logging::record openRecord(int severity)
 {
-    earlySink();
+    if (!initialized)
+    {
+        earlySink();
+    }
     return logging::trivial::logger::get().open_record(
         logging::keywords::severity = static_cast<logging::trivial::severity_level>(severity));
 }

@@ -57,11 +57,12 @@ protected:
         return run(args, {}, options);
     }
 
-    RunResult runIn(const std::string& folder, const std::vector<std::string>& args)
+    RunResult runIn(const std::string& folder, const std::vector<std::string>& args,
+                    const std::map<std::string, std::string>& env = {})
     {
         RunOptions options;
         options.workingDirectory = folder;
-        return run(args, {}, options);
+        return run(args, env, options);
     }
 };
 
@@ -345,6 +346,35 @@ TEST_F(Operations, DumpFilesInTheWorkingFolder)
     EXPECT_EQ(rootPropertyValue(record(), "LogAddress"), "0x30");
     EXPECT_EQ(readText(folder + "/gpl_" + SATA_SERIAL + ".bin").size(), 1024u);
     EXPECT_EQ(result.err, "");
+}
+
+// A log of several MiB reaches the file byte for byte: the bytes of the payload the answer carried.
+TEST_F(Operations, ALargeLogIsWrittenExactly)
+{
+    const std::string folder = temp + "/work";
+    boost::filesystem::create_directories(folder);
+    const std::string answerPath = temp + "/answer.xml";
+    const std::size_t size = 3 * 1024 * 1024 + 1;
+    RunResult result =
+        runIn(folder, {"dump", "-destination", "big.bin", "-orvexssd", "0", "-eventlog"},
+              {{"ZEMTA_STANDIN_LOG_SIZE", std::to_string(size)}, {"ZEMTA_STANDIN_ANSWER", answerPath}});
+    ASSERT_EQ(result.exitCode, 0) << result.out;
+    EXPECT_EQ(result.out,
+              "\neventlog_" + NVME_SERIAL + " : Successfully written eventlog data to big.bin\n\n");
+
+    const std::string answer = readText(answerPath);
+    const std::string marker = "category=\"payload\" name=\"payload\" value=\"";
+    const std::size_t start = answer.find(marker);
+    ASSERT_NE(start, std::string::npos);
+    const std::string hex = answer.substr(start + marker.size(), 2 * size);
+    std::string expected(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        expected[i] = static_cast<char>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    }
+    const std::string written = readText(folder + "/big.bin");
+    ASSERT_EQ(written.size(), size);
+    EXPECT_TRUE(written == expected);
 }
 
 TEST_F(Operations, DumpDestinationsThatFailOrAreLinks)

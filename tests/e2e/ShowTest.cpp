@@ -203,6 +203,25 @@ TEST_F(Show, ManyDrivesAsJson)
     EXPECT_EQ(parsed.at("Orvex SSD 15").at("DevicePath"), "/dev/sdh");
 }
 
+TEST_F(Show, EveryPropertyOfTheMostDrives)
+{
+    RunResult result =
+        run({"show", "-all", "-output", "json", "-orvexssd"}, {{"ZEMTA_STANDIN_DRIVES", "128"}});
+    ASSERT_EQ(result.exitCode, 0) << result.out.substr(0, 200);
+    nlohmann::json parsed = nlohmann::json::parse(result.out);
+    ASSERT_EQ(parsed.size(), 128u);
+    const auto& last = parsed.at("Orvex SSD 127");
+    EXPECT_EQ(last.at("DevicePath"), "/dev/sdbl");
+    EXPECT_EQ(last.at("SerialNumber"), "BTYF8321127Q960CGN");
+    EXPECT_EQ(last.at("SataNegotiatedSpeed"), "6.0Gb/s");
+    // The hidden property is left out of every drive.
+    for (const auto& drive : parsed)
+    {
+        EXPECT_FALSE(drive.contains("VendorUniqueIdentifyPayload"));
+    }
+    EXPECT_EQ(parsed.at("Orvex SSD 126").size(), parsed.at("Orvex SSD 0").size());
+}
+
 TEST_F(Show, InvalidDriveTargetsAreCodeEightAndSendNothing)
 {
     const std::pair<std::string, std::string> TARGETS[] = {

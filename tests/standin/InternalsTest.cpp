@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 using namespace zemta::standin;
 
@@ -20,6 +21,42 @@ TEST(StandinXml, AttributeValuesAreEscapedOnce)
     EXPECT_EQ(toDocument(object),
               "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object Name=\"first\" name=\"root\">"
               "<Property name=\"n\" value=\"x\"/><Object name=\"child\"></Object></Object>");
+}
+
+// The document is sized before it is written: the size must be the written length exactly.
+TEST(StandinXml, TextSizeIsTheWrittenLength)
+{
+    XmlNode root("Object");
+    root.set("name", "a&b").set("description", "<\"quoted\" 'text'>");
+    XmlNode& list = root.add(XmlNode("List"));
+    list.set("name", "");
+    list.add(XmlNode("Object")).set("key", std::string(5000, '&'));
+    root.add(XmlNode("Property")).set("value", "plain");
+    root.add(XmlNode("Property")).set("value", std::string("a\0&b\0", 5)); // a NUL does not end the value
+    root.add(XmlNode("Other")).set("name", "not written");
+    std::string written;
+    root.write(written);
+    EXPECT_EQ(root.textSize(), written.size());
+    EXPECT_EQ(written.find("not written"), std::string::npos);
+    EXPECT_NE(written.find(std::string("value=\"a\0&amp;b\0\"", 15)), std::string::npos);
+    EXPECT_EQ(toDocument(root), "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + written);
+}
+
+TEST(StandinXml, AttributePropertiesAreWrittenInNameOrder)
+{
+    XmlNode root("Object");
+    root.add(attributeProperty("Temperature", "Temp & \"more\"", "sint32", "36", "Celsius"));
+    root.add(attributeProperty("Model", "Model", "string", "a<b"));
+    std::string written;
+    root.write(written);
+    EXPECT_EQ(written, "<Object><Property category=\"attribute\" description=\"Celsius\" "
+                       "displayName=\"Temp &amp; &quot;more&quot;\" name=\"Temperature\" size=\"4\" "
+                       "type=\"sint32\" value=\"36\"/><Property category=\"attribute\" displayName=\"Model\" "
+                       "name=\"Model\" size=\"4\" type=\"string\" value=\"a&lt;b\"/></Object>");
+    EXPECT_EQ(root.textSize(), written.size());
+    // A property written at once takes no further attribute.
+    XmlNode property = attributeProperty("Model", "Model", "string", "x");
+    EXPECT_THROW(property.set("name", "other"), std::logic_error);
 }
 
 TEST(StandinXml, ValueSizesFollowTheTypes)
@@ -52,8 +89,11 @@ TEST(StandinState, StateFileKeepsOnlyKnownSettings)
     EXPECT_EQ(loadState(path), state);
 
     std::FILE* file = std::fopen(path.c_str(), "a");
-    std::fputs("0.ModelNumber=FAKE\n0.MaximumLBA=abc\n123.PhySpeed=1.5\nno equals\n", file);
+    std::fputs("0.ModelNumber=FAKE\n0.MaximumLBA=abc\n128.PhySpeed=1.5\n1000.PhySpeed=1.5\nno equals\n",
+               file);
+    std::fputs("127.PhySpeed=1.5\n", file);
     std::fclose(file);
+    state[127]["PhySpeed"] = "1.5"; // the last of the 128 drives
     EXPECT_EQ(loadState(path), state);
     EXPECT_TRUE(loadState(path + ".missing").empty());
     std::remove(path.c_str());

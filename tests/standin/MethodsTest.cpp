@@ -141,6 +141,35 @@ TEST_F(StandinMethods, LatencyStatisticsNeedTrackingEnabled)
     EXPECT_EQ(drives(ask(method("LatencyTracking", ""))).size(), 1u);
 }
 
+TEST_F(StandinMethods, LogSizeComesFromTheEnvironment)
+{
+    auto payload = [this](const std::string& job, const std::string& extra = "")
+    {
+        const Answer answer = ask(method(job, "0", extra));
+        const auto entries = drives(answer);
+        return entries.empty() ? std::string("<none>") : propertyValue(*entries.front(), "payload");
+    };
+    const std::string nlog = payload("Nlog");
+    ASSERT_EQ(nlog.size(), 128u);
+
+    logSize_.set("100003");
+    const std::string large = payload("Nlog");
+    ASSERT_EQ(large.size(), 200006u);
+    EXPECT_EQ(large.substr(0, nlog.size()), nlog); // the same log, only longer
+    EXPECT_EQ(large.find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    EXPECT_EQ(payload("EventLog").size(), 200006u);
+    EXPECT_EQ(payload("AssertLog").size(), 200006u);
+    // The SATA log pages keep their sector size.
+    const Answer gpl = ask(method("GPL", "1", prop("LogAddress", "4")));
+    EXPECT_EQ(propertyValue(*drives(gpl).front(), "payload").size(), 1024u);
+
+    for (const char* refused : {"0", "abc", "536870913", "-5", ""})
+    {
+        logSize_.set(refused);
+        EXPECT_EQ(payload("Nlog"), nlog) << refused;
+    }
+}
+
 TEST_F(StandinMethods, LogPayloadsAreKeyedBySerialNumberAndLog)
 {
     drives_.set("4");

@@ -102,6 +102,29 @@ TEST_F(StandinProtocol, RecordsTheLastRequestAndEveryCall)
     EXPECT_EQ(lines[4], "SendXMLMessage " + std::to_string(last.size()));
 }
 
+TEST_F(StandinProtocol, RecordsTheLastAnswerAndTheTimeOfEachExchange)
+{
+    std::string answer = folder() + "/answer.xml";
+    std::string times = folder() + "/times.txt";
+    answer_.set(answer);
+    times_.set(times);
+    exchange(showRequest("SMART"));
+    const std::string last = exchange(showRequest("OrvexSSD", "Index", "1", {"ModelNumber"}));
+    EXPECT_EQ(readFile(answer), last);
+
+    // Two calls per exchange: the size query and the fetch share one line each with the send.
+    std::istringstream log(readFile(times));
+    std::vector<std::string> entryPoints;
+    for (std::string name, nanoseconds; log >> name >> nanoseconds;)
+    {
+        entryPoints.push_back(name);
+        EXPECT_EQ(nanoseconds.find_first_not_of("0123456789"), std::string::npos) << nanoseconds;
+    }
+    EXPECT_EQ(entryPoints,
+              (std::vector<std::string>{"SendXMLMessage", "ReceiveXMLMessage", "ReceiveXMLMessage",
+                                        "SendXMLMessage", "ReceiveXMLMessage", "ReceiveXMLMessage"}));
+}
+
 TEST_F(StandinProtocol, LoggerTakesAFileInAnExistingFolderOnly)
 {
     std::string log = folder() + "/debug.log";

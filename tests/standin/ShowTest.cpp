@@ -146,6 +146,31 @@ TEST_F(StandinShow, DriveCountComesFromTheEnvironment)
 
     drives_.set("many");
     EXPECT_EQ(groups(ask(showRequest("OrvexSSD"))).size(), 2u);
+
+    // Up to 128 drives; past sdz the SATA drives are named as the kernel names them.
+    drives_.set("128");
+    Answer most = ask(showRequest("OrvexSSD", "", "", {"Index", "DevicePath", "SerialNumber"}));
+    auto all = groups(most);
+    ASSERT_EQ(all.size(), 128u);
+    const std::pair<std::size_t, const char*> PATHS[] = {
+        {51, "/dev/sdz"},   {53, "/dev/sdaa"},      {55, "/dev/sdab"},  {103, "/dev/sdaz"},
+        {105, "/dev/sdba"}, {126, "/dev/nvme63n1"}, {127, "/dev/sdbl"},
+    };
+    for (const auto& [index, path] : PATHS)
+    {
+        EXPECT_EQ(propertyValue(*all[index], "Index"), std::to_string(index));
+        EXPECT_EQ(propertyValue(*all[index], "DevicePath"), path) << index;
+    }
+    std::set<std::string> serials;
+    for (const auto* drive : all)
+    {
+        serials.insert(propertyValue(*drive, "SerialNumber"));
+    }
+    EXPECT_EQ(serials.size(), 128u);
+    ASSERT_EQ(groups(ask(showRequest("OrvexSSD", "Index", "127", {"Index"}))).size(), 1u);
+
+    drives_.set("129");
+    EXPECT_EQ(groups(ask(showRequest("OrvexSSD"))).size(), 2u);
 }
 
 TEST_F(StandinShow, SmartListsAttributesPerDriveAndFiltersById)

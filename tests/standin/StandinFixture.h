@@ -95,6 +95,9 @@ protected:
     zemta::testing::EnvironmentVariable drives_{"ZEMTA_STANDIN_DRIVES"};
     zemta::testing::EnvironmentVariable record_{"ZEMTA_STANDIN_RECORD"};
     zemta::testing::EnvironmentVariable calls_{"ZEMTA_STANDIN_CALLS"};
+    zemta::testing::EnvironmentVariable answer_{"ZEMTA_STANDIN_ANSWER"};
+    zemta::testing::EnvironmentVariable times_{"ZEMTA_STANDIN_TIMES"};
+    zemta::testing::EnvironmentVariable logSize_{"ZEMTA_STANDIN_LOG_SIZE"};
 
     LoadedLibrary library_{libraryPath()};
 

@@ -11,12 +11,13 @@ TEST(DriveConstants, LibraryCandidatesAreTheExecutableFolderThenTheHomeFolder)
 {
     const std::string folder = qvk::core::os::getExecutableDirectory();
     ASSERT_NE(folder, "./");
-    ASSERT_EQ(INTERFACE_LIBRARY_CANDIDATES.size(), 2u);
-    EXPECT_EQ(INTERFACE_LIBRARY_CANDIDATES[0], folder + "libOrvex.SSDFeatures.so.2.0.0");
-    EXPECT_EQ(INTERFACE_LIBRARY_CANDIDATES[1], std::string(ZEMTA_HOME_DIR) + "libOrvex.SSDFeatures.so.2.0.0");
-    ASSERT_EQ(LSI_ADAPTER_CANDIDATES.size(), 2u);
-    EXPECT_EQ(LSI_ADAPTER_CANDIDATES[0], folder + "libLSI.AdapterAPI.so.4.02");
-    EXPECT_EQ(LSI_ADAPTER_CANDIDATES[1], std::string(ZEMTA_LSI_DIR) + "libLSI.AdapterAPI.so.4.02");
+    ASSERT_EQ(INTERFACE_LIBRARY_CANDIDATES().size(), 2u);
+    EXPECT_EQ(INTERFACE_LIBRARY_CANDIDATES()[0], folder + "libOrvex.SSDFeatures.so.2.0.0");
+    EXPECT_EQ(INTERFACE_LIBRARY_CANDIDATES()[1],
+              std::string(ZEMTA_HOME_DIR) + "libOrvex.SSDFeatures.so.2.0.0");
+    ASSERT_EQ(LSI_ADAPTER_CANDIDATES().size(), 2u);
+    EXPECT_EQ(LSI_ADAPTER_CANDIDATES()[0], folder + "libLSI.AdapterAPI.so.4.02");
+    EXPECT_EQ(LSI_ADAPTER_CANDIDATES()[1], std::string(ZEMTA_LSI_DIR) + "libLSI.AdapterAPI.so.4.02");
 }
 
 TEST(DriveConstants, AnUnknownExecutableFolderIsNeverACandidate)

@@ -133,6 +133,23 @@ TEST(AnswerConversion, ResponseTakesTheFirstOutputObjectAndHidesTheVendorPayload
     EXPECT_EQ(flatten(*result), "[Drive]\n  Model=M\n  [L]\n    X=x\n");
 }
 
+// The parsed answer itself is converted: it loses the hidden properties and nothing else.
+TEST(AnswerConversion, TheParsedAnswerConvertsAsItsText)
+{
+    const std::string answer = "<Object><Object category=\"output\"><Object name=\"Drive\" key=\"K\">"
+                               "<Property name=\"VendorUniqueIdentifyPayload\" value=\"00\"/>"
+                               "<Property name=\"Model\" value=\"M\"/></Object></Object></Object>";
+    auto tree = qvk::core::XmlConverter::toXml(answer);
+    ASSERT_NE(tree, nullptr);
+    auto result = OrvexSSDFeature::convertResponse(*tree);
+    EXPECT_EQ(flatten(*result), flatten(*OrvexSSDFeature::convertResponse(answer)));
+    EXPECT_EQ(flatten(*result), "[Drive K]\n  Model=M\n");
+    EXPECT_EQ(
+        qvk::core::xml::toXmlString(*tree),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object><Object category=\"output\">"
+        "<Object key=\"K\" name=\"Drive\"><Property name=\"Model\" value=\"M\"/></Object></Object></Object>");
+}
+
 TEST(AnswerConversion, WithoutAnOutputObjectTheResultIsEmpty)
 {
     auto result = OrvexSSDFeature::convertResponse("<Object><Object category=\"status\"/></Object>");

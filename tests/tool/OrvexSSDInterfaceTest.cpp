@@ -3,6 +3,7 @@
 
 #include "ToolTestSupport.h"
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
+#include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "support/EnvironmentVariable.h"
 
 #include <gtest/gtest.h>
@@ -462,13 +463,36 @@ TEST_F(InterfaceLibrary, RequestsBeforeTheLoadReportTheMissingInterface)
 {
     auto drives = feature();
     qvk::core::xml::XmlObject request;
-    std::string answer;
+    OrvexSSDFeature::AnswerPtr answer;
     auto result = drives->sendRequest(request, answer);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->getErrorCode(), 1);
     EXPECT_EQ(result->outputText(), "Error: QVK Interface not loaded");
     qvk::core::Status status;
     EXPECT_EQ(drives->receiveResponse(0, answer, status)->outputText(), "Error: QVK Interface not loaded");
+    EXPECT_EQ(answer, nullptr);
+}
+
+// One parse serves the status check and the caller: the answer comes back as its tree.
+TEST_F(InterfaceLibrary, ARequestHandsBackTheParsedAnswerOnlyWhenItSucceeds)
+{
+    auto drives = feature();
+    ASSERT_EQ(load(*drives), "");
+    std::string identifier = "1";
+    auto request = qvk::interfaces::qvki::createRequest("OrvexSSD", "GetProperties", true, identifier);
+    OrvexSSDFeature::AnswerPtr answer;
+    ASSERT_EQ(drives->sendRequest(*request, answer), nullptr);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->getAttribute("name"), "OrvexSSD");
+    EXPECT_NE(qvk::core::xml::toXmlString(*answer).find("category=\"Output\""), std::string::npos);
+
+    setFault("status_error");
+    auto failing = qvk::interfaces::qvki::createRequest("OrvexSSD", "GetProperties", true, identifier);
+    OrvexSSDFeature::AnswerPtr refused;
+    auto result = drives->sendRequest(*failing, refused);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getErrorCode(), 3);
+    EXPECT_EQ(refused, nullptr);
 }
 
 TEST_F(InterfaceLibrary, TheFeatureCarriesThirtyNineProductsAndFortyFiveCommands)

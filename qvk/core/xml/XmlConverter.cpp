@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
 
 #include <boost/property_tree/ptree.hpp>
@@ -20,19 +19,35 @@ namespace core
 namespace
 {
 
-bool isSpace(char c)
+inline bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-bool isElementNameChar(char c)
+inline bool isElementNameChar(char c)
 {
     return c != '\0' && !isSpace(c) && c != '/' && c != '>' && c != '?';
 }
 
-bool isAttributeNameChar(char c)
+inline bool isAttributeNameChar(char c)
 {
-    return c != '\0' && !isSpace(c) && std::strchr("/<>=?!", c) == nullptr;
+    switch (c)
+    {
+    case '\0':
+    case ' ':
+    case '\n':
+    case '\r':
+    case '\t':
+    case '/':
+    case '<':
+    case '>':
+    case '=':
+    case '?':
+    case '!':
+        return false;
+    default:
+        return true;
+    }
 }
 
 void skipSpace(const char*& p)
@@ -148,11 +163,11 @@ int skipStartTag(const char*& p)
     return -1;
 }
 
-template <class Group> void fileGroupChildren(const boost::property_tree::ptree& node, Group& group)
+template <class Group> void fileGroupChildren(boost::property_tree::ptree& node, Group& group)
 {
-    for (const auto& child : node)
+    for (auto& child : node)
     {
-        auto element = XmlConverter::toElement(child.second, child.first);
+        auto element = XmlConverter::toElement(std::move(child.second), child.first);
         if (!element)
         {
             continue;
@@ -249,23 +264,64 @@ std::size_t XmlConverter::nestingDepth(const std::string& text)
     return deepest;
 }
 
+namespace
+{
+
+namespace rapidxml = boost::property_tree::detail::rapidxml;
+
+// The parser options that read_xml takes for trim_whitespace alone: text trimmed and its
+// whitespace folded, comment nodes kept.
+constexpr int PARSE_OPTIONS =
+    rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace | rapidxml::parse_comment_nodes;
+
+// What read_xml with trim_whitespace reads from a stream of the text, parsed from one copy of the
+// text in a single piece. With release given (the text itself), the text is freed once the
+// parser has read it.
+boost::property_tree::ptree readTree(const std::string& text, std::string* release)
+{
+    boost::property_tree::ptree tree;
+    std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
+    std::memcpy(buffer.get(), text.data(), text.size());
+    buffer[text.size()] = '\0';
+    rapidxml::xml_document<char> document;
+    document.parse<PARSE_OPTIONS>(buffer.get());
+    if (release != nullptr)
+    {
+        std::string().swap(*release);
+    }
+    for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr;
+         child = child->next_sibling())
+    {
+        boost::property_tree::xml_parser::read_xml_node(child, tree,
+                                                        boost::property_tree::xml_parser::trim_whitespace);
+    }
+    return tree;
+}
+
+// The tree of the text; throws what the parser or the conversion throws. The parsed tree is
+// freed as soon as the element tree holds its data.
+std::unique_ptr<xml::XmlElement> parseText(const std::string& text, std::string* release)
+{
+    if (XmlConverter::nestingDepth(text) > XmlConverter::maxNestingDepth)
+    {
+        throw std::runtime_error("elements nested too deeply");
+    }
+    boost::property_tree::ptree tree = readTree(text, release);
+    if (tree.empty())
+    {
+        return nullptr;
+    }
+    auto& first = tree.front();
+    return XmlConverter::toElement(std::move(first.second), first.first);
+}
+
+} // namespace
+
 std::unique_ptr<xml::XmlElement> XmlConverter::toXml(const std::string& text)
 {
     try
     {
-        if (nestingDepth(text) > maxNestingDepth)
-        {
-            throw std::runtime_error("elements nested too deeply");
-        }
-        std::istringstream stream(text);
-        boost::property_tree::ptree tree;
-        boost::property_tree::read_xml(stream, tree, boost::property_tree::xml_parser::trim_whitespace);
-        if (tree.empty())
-        {
-            return nullptr;
-        }
-        const auto& first = tree.front();
-        return toElement(first.second, first.first);
+        return parseText(text, nullptr);
     }
     catch (const std::exception&)
     {
@@ -275,59 +331,75 @@ std::unique_ptr<xml::XmlElement> XmlConverter::toXml(const std::string& text)
     }
 }
 
-std::unique_ptr<xml::XmlElement> XmlConverter::toElement(const boost::property_tree::ptree& node,
+std::unique_ptr<xml::XmlElement> XmlConverter::toXml(std::string&& text)
+{
+    try
+    {
+        return parseText(text, &text);
+    }
+    catch (const std::exception&)
+    {
+        // A parser failure leaves the text whole; only a failure while the tree is built
+        // (exhausted memory) comes after the text was freed.
+        QVK_LOG(boost::log::trivial::error, "Unable to convert the given xml string to an XmlElement");
+        QVK_LOG(boost::log::trivial::error, text);
+        return nullptr;
+    }
+}
+
+std::unique_ptr<xml::XmlElement> XmlConverter::toElement(boost::property_tree::ptree&& node,
                                                          const std::string& nodeName)
 {
     if (nodeName == xml::XmlMessage::_type)
     {
         auto message = std::make_unique<xml::XmlMessage>();
-        readAttributes(node, *message);
-        readChildren(node, *message);
+        readAttributes(std::move(node), *message);
+        readChildren(std::move(node), *message);
         return message;
     }
     if (nodeName == xml::XmlObject::_type)
     {
         auto object = std::make_unique<xml::XmlObject>();
-        readAttributes(node, *object);
-        readChildren(node, *object);
+        readAttributes(std::move(node), *object);
+        readChildren(std::move(node), *object);
         return object;
     }
     if (nodeName == xml::XmlList::_type)
     {
         auto list = std::make_unique<xml::XmlList>();
-        readAttributes(node, *list);
-        readChildren(node, *list);
+        readAttributes(std::move(node), *list);
+        readChildren(std::move(node), *list);
         return list;
     }
     if (nodeName == xml::XmlProperty::_type)
     {
         auto property = std::make_unique<xml::XmlProperty>();
-        readAttributes(node, *property);
+        readAttributes(std::move(node), *property);
         return property;
     }
     return nullptr;
 }
 
-void XmlConverter::readAttributes(const boost::property_tree::ptree& node, xml::XmlElement& element)
+void XmlConverter::readAttributes(boost::property_tree::ptree&& node, xml::XmlElement& element)
 {
-    element.setAttributes(node);
+    element.setAttributes(std::move(node));
 }
 
-void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::XmlObject& object)
+void XmlConverter::readChildren(boost::property_tree::ptree&& node, xml::XmlObject& object)
 {
     fileGroupChildren(node, object);
 }
 
-void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::XmlMessage& message)
+void XmlConverter::readChildren(boost::property_tree::ptree&& node, xml::XmlMessage& message)
 {
     fileGroupChildren(node, message);
 }
 
-void XmlConverter::readChildren(const boost::property_tree::ptree& node, xml::XmlList& list)
+void XmlConverter::readChildren(boost::property_tree::ptree&& node, xml::XmlList& list)
 {
-    for (const auto& child : node)
+    for (auto& child : node)
     {
-        auto element = toElement(child.second, child.first);
+        auto element = toElement(std::move(child.second), child.first);
         if (element && element->name == xml::XmlObject::_type)
         {
             list.children.push_back(std::move(element));

@@ -38,6 +38,9 @@ public:
     // Parses text into an element tree; null when the text yields no element
     // or does not parse.
     static std::unique_ptr<xml::XmlElement> toXml(const std::string& text);
+    // The same for a text that is not needed afterwards: it is freed as soon as the parser
+    // has read it, so that a large answer is not held twice while its tree is built.
+    static std::unique_ptr<xml::XmlElement> toXml(std::string&& text);
 
     // An Attribute as a property of category "attribute".
     static std::unique_ptr<xml::XmlProperty> toXml(const Attribute& attribute);
@@ -77,13 +80,13 @@ public:
     static std::vector<std::unique_ptr<AttributeList>> toAttributeLists(const xml::XmlList& list);
 
     // One element from a parsed node; null when the node name is none of the
-    // four element names.
-    static std::unique_ptr<xml::XmlElement> toElement(const boost::property_tree::ptree& node,
+    // four element names. The node's attribute values are moved into the elements.
+    static std::unique_ptr<xml::XmlElement> toElement(boost::property_tree::ptree&& node,
                                                       const std::string& nodeName);
-    static void readAttributes(const boost::property_tree::ptree& node, xml::XmlElement& element);
-    static void readChildren(const boost::property_tree::ptree& node, xml::XmlObject& object);
-    static void readChildren(const boost::property_tree::ptree& node, xml::XmlMessage& message);
-    static void readChildren(const boost::property_tree::ptree& node, xml::XmlList& list);
+    static void readAttributes(boost::property_tree::ptree&& node, xml::XmlElement& element);
+    static void readChildren(boost::property_tree::ptree&& node, xml::XmlObject& object);
+    static void readChildren(boost::property_tree::ptree&& node, xml::XmlMessage& message);
+    static void readChildren(boost::property_tree::ptree&& node, xml::XmlList& list);
 
     // Deepest element nesting that the text can reach; texts nested deeper
     // than maxNestingDepth are refused before they are parsed.

@@ -43,6 +43,20 @@ void XmlElement::setAttributes(const boost::property_tree::ptree& node)
     }
 }
 
+void XmlElement::setAttributes(boost::property_tree::ptree&& node)
+{
+    auto attributeNode = node.find(ATTRIBUTE_NODE);
+    if (attributeNode == node.not_found())
+    {
+        return;
+    }
+    for (auto& entry : attributeNode->second)
+    {
+        // Answers list their attributes in name order: the end is then the right place.
+        attributes.insert_or_assign(attributes.end(), entry.first, std::move(entry.second.data()));
+    }
+}
+
 void XmlElement::clearAttributes()
 {
     for (auto& entry : attributes)

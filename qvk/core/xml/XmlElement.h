@@ -32,6 +32,8 @@ public:
 
     // Copies the "<xmlattr>" entries of a parsed node (the last of a repeated name wins).
     void setAttributes(const boost::property_tree::ptree& node);
+    // The same, moving the values out of the node.
+    void setAttributes(boost::property_tree::ptree&& node);
 
     // Wipes every attribute value, then removes all attributes.
     void clearAttributes();

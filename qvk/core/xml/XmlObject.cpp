@@ -99,7 +99,8 @@ void XmlObject::removeProperties(const std::vector<std::string>& names)
     {
         for (auto it = properties.begin(); it != properties.end(); ++it)
         {
-            if ((*it)->getAttribute(tags::Name) == nameValue)
+            const auto name = (*it)->attributes.find(tags::Name);
+            if (name != (*it)->attributes.end() ? name->second == nameValue : nameValue.empty())
             {
                 properties.erase(it);
                 break;

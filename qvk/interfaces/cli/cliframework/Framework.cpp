@@ -167,7 +167,7 @@ ResultBase* Framework::execute(std::int32_t count, const char* const* words)
         {
             if (candidates.size() > 1)
             {
-                std::sort(candidates.begin(), candidates.end(), SortOption);
+                std::sort(candidates.begin(), candidates.end(), SortOptionByReference);
             }
             filterIncompleteCommands(TARGET, candidates);
             logger << "Commands left after checking required targets: " << candidates.size() << std::endl;
@@ -371,6 +371,11 @@ bool hasHelpOption(int count, const char* const* words)
 } // namespace cli
 
 bool SortOption(cli::framework::CommandRef a, cli::framework::CommandRef b)
+{
+    return SortOptionByReference(a, b);
+}
+
+bool SortOptionByReference(const cli::framework::CommandRef& a, const cli::framework::CommandRef& b)
 {
     const std::string& keyA = a.options.size() > 1 ? a.options[1].name : std::string();
     const std::string& keyB = b.options.size() > 1 ? b.options[1].name : std::string();

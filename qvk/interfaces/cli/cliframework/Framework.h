@@ -71,3 +71,5 @@ bool hasHelpOption(int count, const char* const* words);
 
 // Candidate order: by the second option's name, lower-cased, in descending character order.
 bool SortOption(cli::framework::CommandRef a, cli::framework::CommandRef b);
+// The same order without copying the candidates: what the sorts use.
+bool SortOptionByReference(const cli::framework::CommandRef& a, const cli::framework::CommandRef& b);

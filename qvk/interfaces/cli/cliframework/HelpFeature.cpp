@@ -47,7 +47,7 @@ ResultBase* HelpFeature::run(const int& commandId, ParsedCommand& parsed)
         std::vector<CommandRef> candidates = Framework::getInstance()->buildCommands();
         if (candidates.size() >= 2)
         {
-            std::sort(candidates.begin(), candidates.end(), SortOption);
+            std::sort(candidates.begin(), candidates.end(), SortOptionByReference);
         }
         for (const CommandRef& candidate : candidates)
         {

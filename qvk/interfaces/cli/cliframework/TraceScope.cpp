@@ -15,7 +15,7 @@ TraceScope::TraceScope(const char* file, const char* name, const int& line) : na
 {
     if (logger.isEnabled(TRACE_LEVEL))
     {
-        logger.log("Entering " + this->name, file ? file : "", line);
+        logger.log(std::string("Entering ") + this->name, file ? file : "", line);
     }
 }
 
@@ -23,7 +23,7 @@ TraceScope::~TraceScope()
 {
     if (logger.isEnabled(TRACE_LEVEL))
     {
-        logger.log("Exiting " + name);
+        logger.log(std::string("Exiting ") + name);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     TraceScope& operator=(const TraceScope&) = delete;
 
 private:
-    std::string name;
+    const char* name; // the function's own name, of static storage
 };
 
 } // namespace framework

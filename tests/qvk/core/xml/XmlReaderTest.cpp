@@ -54,6 +54,24 @@ TEST_P(XmlReaderCases, ReadsAndWritesBack)
     }
 }
 
+// The form that takes the text over reads the same tree; the text is gone once a tree was read.
+TEST_P(XmlReaderCases, ConsumingFormReadsTheSame)
+{
+    const auto& c = GetParam();
+    std::string consumed = c.input;
+    auto tree = XmlConverter::toXml(std::move(consumed));
+    if (c.written.empty())
+    {
+        EXPECT_EQ(nullptr, tree) << text(*tree);
+    }
+    else
+    {
+        ASSERT_NE(nullptr, tree);
+        EXPECT_EQ(c.written, text(*tree));
+        EXPECT_TRUE(consumed.empty());
+    }
+}
+
 const ReadCase READ_CASES[] = {
     {"Sample",
      "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object name=\"A\"><!-- c --><List name=\"L\"><Property "
@@ -100,6 +118,29 @@ const ReadCase READ_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, XmlReaderCases, ::testing::ValuesIn(READ_CASES),
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.label; });
+
+TEST(XmlReader, LargeValuesAndManyElementsAreReadWhole)
+{
+    // A value far larger than any stream or parser buffer, with an entity at either end.
+    const std::string value = "&amp;" + repeat("0123456789ABCDEF", 1 << 16) + "&lt;";
+    std::string document = "<Object name=\"root\"><Property name=\"payload\" value=\"" + value + "\"/>";
+    for (int i = 0; i < 2000; ++i)
+    {
+        document += "<Object key=\"" + std::to_string(i) + "\"><Property name=\"p\" value=\"v\"/></Object>";
+    }
+    document += "</Object>";
+
+    auto tree = XmlConverter::toXml(std::move(document));
+    auto* root = dynamic_cast<XmlObject*>(tree.get());
+    ASSERT_NE(nullptr, root);
+    ASSERT_EQ(1u, root->properties.size());
+    const std::string read = root->properties.front()->getAttribute("value");
+    EXPECT_EQ(value.size() - 7, read.size());
+    EXPECT_EQ("&" + repeat("0123456789ABCDEF", 1 << 16) + "<", read);
+    ASSERT_EQ(2000u, root->objects.size());
+    EXPECT_EQ("1999", root->objects.back()->getAttribute("key"));
+    EXPECT_EQ("v", root->objects.back()->properties.front()->getAttribute("value"));
+}
 
 TEST(XmlReader, RootKindFollowsElementName)
 {
@@ -161,14 +202,20 @@ TEST(XmlReaderLog, ParseFailureWritesTwoErrorRecords)
                                   repeat("<Object>", XmlConverter::maxNestingDepth + 1)};
     for (const auto& input : inputs)
     {
+        const std::vector<std::string> expected{
+            "[error] XmlConverter.cpp(#) toXml: Unable to convert the given xml string to an XmlElement",
+            "[error] XmlConverter.cpp(#) toXml: " + input};
+        {
+            qvk_test::LogCapture capture;
+            EXPECT_EQ(nullptr, XmlConverter::toXml(input));
+            EXPECT_EQ(expected, loggedWithoutLines(capture)) << input;
+        }
+        // The consuming form still holds the whole text when the parser refuses it.
         qvk_test::LogCapture capture;
-        EXPECT_EQ(nullptr, XmlConverter::toXml(input));
-        EXPECT_EQ(
-            (std::vector<std::string>{
-                "[error] XmlConverter.cpp(#) toXml: Unable to convert the given xml string to an XmlElement",
-                "[error] XmlConverter.cpp(#) toXml: " + input}),
-            loggedWithoutLines(capture))
-            << input;
+        std::string consumed = input;
+        EXPECT_EQ(nullptr, XmlConverter::toXml(std::move(consumed)));
+        EXPECT_EQ(expected, loggedWithoutLines(capture)) << input;
+        EXPECT_EQ(consumed, input);
     }
 }
 

@@ -205,6 +205,9 @@ TEST(SortOption, ComparesTheSecondOption)
         }
         EXPECT_EQ(c.aFirst, SortOption(withOptions("a", a), withOptions("b", b))) << c.keyA << " " << c.keyB;
         EXPECT_EQ(c.bFirst, SortOption(withOptions("b", b), withOptions("a", a))) << c.keyA << " " << c.keyB;
+        // The form the sorts use orders alike.
+        EXPECT_EQ(c.aFirst, SortOptionByReference(withOptions("a", a), withOptions("b", b)));
+        EXPECT_EQ(c.bFirst, SortOptionByReference(withOptions("b", b), withOptions("a", a)));
     }
     // Only the second option counts.
     EXPECT_FALSE(SortOption(withOptions("a", {"-zzz", "-b"}), withOptions("b", {"-aaa", "-b"})));
