@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <unordered_map>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -632,4 +634,5 @@ std::vector<Value> smartValues(const SmartAttribute& attribute)
     };
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 struct MethodOutcome
@@ -31,4 +33,5 @@ MethodOutcome runMethod(const Request& request, const std::vector<const Drive*>&
 // number and the job, so every drive and log has its own content.
 std::string logBytes(const std::string& serialNumber, const std::string& job, std::size_t size);
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -1,21 +1,57 @@
 #include "qvk/features/DirectivesProperties.h"
 
-namespace qvk::features::directives::properties
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_PROPERTY_ROWS)
-} // namespace qvk::features::directives::properties
+} // namespace properties
+} // namespace directives
+} // namespace features
+} // namespace qvk
 
-namespace qvk::features::directives::return_parameters
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace return_parameters
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_RETURN_PARAMETERS_ROWS)
-} // namespace qvk::features::directives::return_parameters
+} // namespace return_parameters
+} // namespace directives
+} // namespace features
+} // namespace qvk
 
-namespace qvk::features::directives::status
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace status
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_STATUS_ROWS)
-} // namespace qvk::features::directives::status
+} // namespace status
+} // namespace directives
+} // namespace features
+} // namespace qvk
 
-namespace qvk::features::directives::allocation
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace allocation
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_ALLOCATION_ROWS)
-} // namespace qvk::features::directives::allocation
+} // namespace allocation
+} // namespace directives
+} // namespace features
+} // namespace qvk
