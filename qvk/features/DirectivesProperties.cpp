@@ -10,44 +10,17 @@ namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_PROPERTY_ROWS)
 } // namespace properties
-} // namespace directives
-} // namespace features
-} // namespace qvk
 
-namespace qvk
-{
-namespace features
-{
-namespace directives
-{
 namespace return_parameters
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_RETURN_PARAMETERS_ROWS)
 } // namespace return_parameters
-} // namespace directives
-} // namespace features
-} // namespace qvk
 
-namespace qvk
-{
-namespace features
-{
-namespace directives
-{
 namespace status
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_STATUS_ROWS)
 } // namespace status
-} // namespace directives
-} // namespace features
-} // namespace qvk
 
-namespace qvk
-{
-namespace features
-{
-namespace directives
-{
 namespace allocation
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_ALLOCATION_ROWS)
