@@ -167,7 +167,7 @@ constexpr uint64_t SECTOR_SIZE = 512;
 
 std::string pad3(int number)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%03d", number);
     return text;
 }
