@@ -10,6 +10,10 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEMTA_LOCAL_LOCATIONS=ON -DZEMTA_WERROR=ON)
+# The optimised build warns of what a Debug build does not see: it builds warning-free too.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEMTA_LOCAL_LOCATIONS=ON -DZEMTA_WERROR=ON \
+  -DZEMTA_TESTS=OFF >/dev/null
+cmake --build build/release -j "$jobs"
 cmake -S . -B build/test "${common[@]}" -DZEMTA_SANITIZE=ON >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
