@@ -5,9 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/local -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMTA_LOCAL_LOCATIONS=ON -DZEMTA_TESTS=OFF >/dev/null
 cmake --build build/local >&2
-if [ ! -x build/local/bin/zemta ]; then
-  echo "zemta has no program entry yet: the libraries were built, there is nothing to run." >&2
-  exit 0
-fi
 mkdir -p build/local/root/opt/orvex/zemta build/local/root/var/log
 exec build/local/bin/zemta show -orvexssd "$@"

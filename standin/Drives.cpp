@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <unordered_map>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -165,7 +167,7 @@ constexpr uint64_t SECTOR_SIZE = 512;
 
 std::string pad3(int number)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%03d", number);
     return text;
 }
@@ -632,4 +634,5 @@ std::vector<Value> smartValues(const SmartAttribute& attribute)
     };
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

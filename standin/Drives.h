@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 enum class Protocol
@@ -82,4 +84,5 @@ std::vector<Value> smartValues(const SmartAttribute& attribute);
 
 std::string hexId(unsigned id); // two upper-case hex digits
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

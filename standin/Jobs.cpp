@@ -12,7 +12,9 @@
 #include <cctype>
 #include <optional>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -558,4 +560,5 @@ std::string answerRequest(const std::string& text, const Settings& settings)
     return assemble(request, std::move(outcome), settings);
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

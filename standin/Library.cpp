@@ -16,7 +16,11 @@
 #include <string>
 #include <unistd.h>
 
-namespace zemta::standin::library
+namespace zemta
+{
+namespace standin
+{
+namespace library
 {
 namespace
 {
@@ -320,4 +324,6 @@ int32_t receive(uint64_t jobHandle, uint8_t* buffer, uint32_t* size)
     return resultCode(StatusId::Success);
 }
 
-} // namespace zemta::standin::library
+} // namespace library
+} // namespace standin
+} // namespace zemta

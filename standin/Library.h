@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
-namespace zemta::standin::library
+namespace zemta
+{
+namespace standin
+{
+namespace library
 {
 
 // Logs the call and returns the version number the build reports.
@@ -15,4 +19,6 @@ bool setLsiPath(const char* path, uint32_t length);
 int32_t send(const char* request, uint32_t length, uint64_t* jobHandle);
 int32_t receive(uint64_t jobHandle, uint8_t* buffer, uint32_t* size);
 
-} // namespace zemta::standin::library
+} // namespace library
+} // namespace standin
+} // namespace zemta

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstring>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -774,4 +776,5 @@ std::string logBytes(const std::string& serialNumber, const std::string& job, st
     return text;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

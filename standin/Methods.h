@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 // True when the job answers Method requests.
@@ -23,4 +25,5 @@ Outcome runMethod(const Request& request, const std::vector<const Drive*>& drive
 // number and the job, so every drive and log has its own content.
 std::string logBytes(const std::string& serialNumber, const std::string& job, std::size_t size);
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -5,7 +5,9 @@
 
 #include <vector>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -206,4 +208,5 @@ ParseOutcome parseRequest(const std::string& text, Request& request)
     return ParseOutcome::Parsed;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 struct RequestProperty
@@ -45,4 +47,5 @@ enum class ParseOutcome
 
 ParseOutcome parseRequest(const std::string& text, Request& request);
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -6,7 +6,9 @@
 #include <functional>
 #include <limits>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 bool parseUnsigned(const std::string& text, uint64_t& value)
@@ -358,4 +360,5 @@ SetOutcome applySetting(const std::string& job, const RequestProperty& property,
     return outcome;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 struct SetOutcome
@@ -27,4 +29,5 @@ bool isSetJob(const std::string& job);
 // Checks one property of a set request against the drive and works out what it changes.
 SetOutcome applySetting(const std::string& job, const RequestProperty& property, const Drive& drive);
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -134,4 +136,5 @@ Settings readSettings()
     return settings;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 // ZEMTA_STANDIN_STATE   path of the drive state file (default: zemta_standin_state.txt in the
@@ -69,4 +71,5 @@ std::set<Fault> parseFaults(const std::string& text);
 // The folder that holds the loaded library, with a trailing "/", or "" when unknown.
 std::string libraryFolder();
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

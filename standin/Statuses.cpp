@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 namespace
 {
@@ -113,4 +115,5 @@ const StatusEntry& status(StatusId id)
     return ROWS[static_cast<std::size_t>(id)].entry;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

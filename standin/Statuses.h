@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 struct StatusEntry
@@ -89,4 +91,5 @@ inline int32_t resultCode(StatusId id)
     return status(id).code;
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <string>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 inline std::string lower(std::string text)
 {
@@ -28,4 +30,5 @@ inline bool iequals(const std::string& a, const std::string& b)
 {
     return lower(a) == lower(b);
 }
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 namespace
@@ -322,4 +324,5 @@ XmlNode statusObject(const StatusEntry& entry)
     return statusObject(std::to_string(entry.category), std::to_string(entry.code), entry.message);
 }
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-namespace zemta::standin
+namespace zemta
+{
+namespace standin
 {
 
 struct StatusEntry;
@@ -55,4 +57,5 @@ XmlNode attributeProperty(const std::string& key, const std::string& displayName
 XmlNode statusObject(const StatusEntry& entry);
 XmlNode statusObject(const std::string& category, const std::string& code, const std::string& message);
 
-} // namespace zemta::standin
+} // namespace standin
+} // namespace zemta

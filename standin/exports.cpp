@@ -1,5 +1,5 @@
 // The library's exported entry points. Each variant build leaves some of them out.
-#include "tool/OrvexInterfaceApi.h"
+#include "qvk/interfaces/qvki/interface/OrvexInterfaceApi.h"
 
 #include "standin/Library.h"
 #include "standin/Statuses.h"

@@ -11,7 +11,7 @@
 #include "qvk/interfaces/cli/cliframework/ObjectResult.h"
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
-#include "tool/OrvexInterfaceApi.h"
+#include "qvk/interfaces/qvki/interface/OrvexInterfaceApi.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,4 @@
-#ifndef QVK_CORE_ATTRIBUTE_H
-#define QVK_CORE_ATTRIBUTE_H
+#pragma once
 
 #include "qvk/core/AttributeTypes.h"
 #include "qvk/core/Payload.h"
@@ -106,5 +105,3 @@ private:
 };
 } // namespace core
 } // namespace qvk
-
-#endif

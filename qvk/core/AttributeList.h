@@ -1,5 +1,4 @@
-#ifndef QVK_CORE_ATTRIBUTELIST_H
-#define QVK_CORE_ATTRIBUTELIST_H
+#pragma once
 
 #include "qvk/core/Attribute.h"
 
@@ -154,5 +153,3 @@ private:
 };
 } // namespace core
 } // namespace qvk
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_CORE_ATTRIBUTETYPES_H
-#define QVK_CORE_ATTRIBUTETYPES_H
+#pragma once
 
 #include <string>
 
@@ -31,5 +30,3 @@ std::string vectorOfPayloads();
 } // namespace types
 } // namespace core
 } // namespace qvk
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_CORE_STRINGS_H
-#define QVK_CORE_STRINGS_H
+#pragma once
 
 #include "qvk/core/Payload.h"
 #include "qvk/core/Status.h"
@@ -108,5 +107,3 @@ double toDouble(const std::string& text);
 } // namespace strings
 } // namespace core
 } // namespace qvk
-
-#endif

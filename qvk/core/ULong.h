@@ -1,5 +1,4 @@
-#ifndef QVK_CORE_ULONG_H
-#define QVK_CORE_ULONG_H
+#pragma once
 
 #include <cstdint>
 
@@ -23,5 +22,3 @@ inline uint32_t fromULong(ULong value)
 }
 } // namespace core
 } // namespace qvk
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_BACKGROUNDPROCESSINGPROPERTIES_H
-#define QVK_FEATURES_BACKGROUNDPROCESSINGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(BackgroundProcessing, "Background Processing", uint64)
 // clang-format on
 
-namespace qvk::features::background_processing::properties
+namespace qvk
+{
+namespace features
+{
+namespace background_processing
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_BACKGROUND_PROCESSING_PROPERTY_ROWS)
-} // namespace qvk::features::background_processing::properties
-
-#endif
+} // namespace properties
+} // namespace background_processing
+} // namespace features
+} // namespace qvk

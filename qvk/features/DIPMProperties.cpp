@@ -1,7 +1,16 @@
 #include "qvk/features/DIPMProperties.h"
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::features::dipm::properties
+namespace qvk
+{
+namespace features
+{
+namespace dipm
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIPM_PROPERTY_ROWS)
-} // namespace qvk::features::dipm::properties
+} // namespace properties
+} // namespace dipm
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DIPMPROPERTIES_H
-#define QVK_FEATURES_DIPMPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     ALIAS(DIPMEnabled, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::dipm::properties
+namespace qvk
+{
+namespace features
+{
+namespace dipm
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIPM_PROPERTY_ROWS)
-} // namespace qvk::features::dipm::properties
-
-#endif
+} // namespace properties
+} // namespace dipm
+} // namespace features
+} // namespace qvk

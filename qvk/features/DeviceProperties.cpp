@@ -1,6 +1,12 @@
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::core::properties
+namespace qvk
+{
+namespace core
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DEVICE_PROPERTY_ROWS)
-} // namespace qvk::core::properties
+} // namespace properties
+} // namespace core
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DEVICEPROPERTIES_H
-#define QVK_FEATURES_DEVICEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -151,9 +150,13 @@
     PLAIN(WWID, "WWID", uint64)
 // clang-format on
 
-namespace qvk::core::properties
+namespace qvk
+{
+namespace core
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DEVICE_PROPERTY_ROWS)
-} // namespace qvk::core::properties
-
-#endif
+} // namespace properties
+} // namespace core
+} // namespace qvk

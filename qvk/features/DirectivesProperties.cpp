@@ -1,21 +1,30 @@
 #include "qvk/features/DirectivesProperties.h"
 
-namespace qvk::features::directives::properties
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_PROPERTY_ROWS)
-} // namespace qvk::features::directives::properties
+} // namespace properties
 
-namespace qvk::features::directives::return_parameters
+namespace return_parameters
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_RETURN_PARAMETERS_ROWS)
-} // namespace qvk::features::directives::return_parameters
+} // namespace return_parameters
 
-namespace qvk::features::directives::status
+namespace status
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_STATUS_ROWS)
-} // namespace qvk::features::directives::status
+} // namespace status
 
-namespace qvk::features::directives::allocation
+namespace allocation
 {
 QVK_PROPERTY_DEFINITIONS(QVK_DIRECTIVES_ALLOCATION_ROWS)
-} // namespace qvk::features::directives::allocation
+} // namespace allocation
+} // namespace directives
+} // namespace features
+} // namespace qvk

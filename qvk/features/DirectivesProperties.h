@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DIRECTIVESPROPERTIES_H
-#define QVK_FEATURES_DIRECTIVESPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -16,10 +15,19 @@
     PLAIN(StreamsReturnParameters, "Streams Return Parameters", boolean)
 // clang-format on
 
-namespace qvk::features::directives::properties
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_PROPERTY_ROWS)
-} // namespace qvk::features::directives::properties
+} // namespace properties
+} // namespace directives
+} // namespace features
+} // namespace qvk
 
 // Streams directive answer: the Identify and Streams return parameters.
 // clang-format off
@@ -35,10 +43,19 @@ QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_PROPERTY_ROWS)
     PLAIN(SubsystemStreamsOpen, "Subsystem Streams Open", uint16)
 // clang-format on
 
-namespace qvk::features::directives::return_parameters
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace return_parameters
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_RETURN_PARAMETERS_ROWS)
-} // namespace qvk::features::directives::return_parameters
+} // namespace return_parameters
+} // namespace directives
+} // namespace features
+} // namespace qvk
 
 // Streams directive answer: the Get Status data.
 // clang-format off
@@ -47,10 +64,19 @@ QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_RETURN_PARAMETERS_ROWS)
     PLAIN(StreamIdentifier, "Stream Identifier", uint16)
 // clang-format on
 
-namespace qvk::features::directives::status
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace status
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_STATUS_ROWS)
-} // namespace qvk::features::directives::status
+} // namespace status
+} // namespace directives
+} // namespace features
+} // namespace qvk
 
 // Streams directive answer: the result of Allocate Resources.
 // clang-format off
@@ -58,9 +84,16 @@ QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_STATUS_ROWS)
     PLAIN(NamespaceStreamsAllocated, "Namespace Streams Allocated", boolean)
 // clang-format on
 
-namespace qvk::features::directives::allocation
+namespace qvk
+{
+namespace features
+{
+namespace directives
+{
+namespace allocation
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DIRECTIVES_ALLOCATION_ROWS)
-} // namespace qvk::features::directives::allocation
-
-#endif
+} // namespace allocation
+} // namespace directives
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_DRIVESELFTESTPROPERTIES_H
-#define QVK_FEATURES_DRIVESELFTESTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -16,9 +15,16 @@
     PLAIN(ExtendedSelfTestEstimatedTime, "Extended Self Test Estimated Time", uint16)
 // clang-format on
 
-namespace qvk::features::drive_self_test::properties
+namespace qvk
+{
+namespace features
+{
+namespace drive_self_test
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_DRIVE_SELF_TEST_PROPERTY_ROWS)
-} // namespace qvk::features::drive_self_test::properties
-
-#endif
+} // namespace properties
+} // namespace drive_self_test
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_ENDURANCEANALYZERPROPERTIES_H
-#define QVK_FEATURES_ENDURANCEANALYZERPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(EnduranceAnalyzer, "Endurance Analyzer", string)
 // clang-format on
 
-namespace qvk::features::endurance_analyzer::properties
+namespace qvk
+{
+namespace features
+{
+namespace endurance_analyzer
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ENDURANCE_ANALYZER_PROPERTY_ROWS)
-} // namespace qvk::features::endurance_analyzer::properties
-
-#endif
+} // namespace properties
+} // namespace endurance_analyzer
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_ENDURANCEMANAGERPROPERTIES_H
-#define QVK_FEATURES_ENDURANCEMANAGERPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(EnduranceManagerEnabled, "Endurance Manager Enabled", boolean)
 // clang-format on
 
-namespace qvk::features::endurance_manager::properties
+namespace qvk
+{
+namespace features
+{
+namespace endurance_manager
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ENDURANCE_MANAGER_PROPERTY_ROWS)
-} // namespace qvk::features::endurance_manager::properties
-
-#endif
+} // namespace properties
+} // namespace endurance_manager
+} // namespace features
+} // namespace qvk

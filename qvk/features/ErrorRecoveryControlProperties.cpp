@@ -1,6 +1,15 @@
 #include "qvk/features/ErrorRecoveryControlProperties.h"
 
-namespace qvk::features::error_recovery_control::properties
+namespace qvk
+{
+namespace features
+{
+namespace error_recovery_control
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_ERROR_RECOVERY_CONTROL_PROPERTY_ROWS)
-} // namespace qvk::features::error_recovery_control::properties
+} // namespace properties
+} // namespace error_recovery_control
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_ERRORRECOVERYCONTROLPROPERTIES_H
-#define QVK_FEATURES_ERRORRECOVERYCONTROLPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     PLAIN(WriteErrorRecoveryTimer, "Write Error Recovery Timer", uint16)
 // clang-format on
 
-namespace qvk::features::error_recovery_control::properties
+namespace qvk
+{
+namespace features
+{
+namespace error_recovery_control
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_ERROR_RECOVERY_CONTROL_PROPERTY_ROWS)
-} // namespace qvk::features::error_recovery_control::properties
-
-#endif
+} // namespace properties
+} // namespace error_recovery_control
+} // namespace features
+} // namespace qvk

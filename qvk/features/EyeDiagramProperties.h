@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_EYEDIAGRAMPROPERTIES_H
-#define QVK_FEATURES_EYEDIAGRAMPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     PLAIN(Group, "Group", string)
 // clang-format on
 
-namespace qvk::features::eye_diagram::properties
+namespace qvk
+{
+namespace features
+{
+namespace eye_diagram
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_EYE_DIAGRAM_PROPERTY_ROWS)
-} // namespace qvk::features::eye_diagram::properties
-
-#endif
+} // namespace properties
+} // namespace eye_diagram
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FEATURECONSTANTS_H
-#define QVK_FEATURES_FEATURECONSTANTS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -104,5 +103,3 @@ constexpr std::uint8_t ALL_CONTROLLERS = 0x13;
 } // namespace identify
 } // namespace features
 } // namespace qvk
-
-#endif

@@ -1,6 +1,12 @@
 #include "qvk/features/FeatureProperties.h"
 
-namespace qvk::features::properties
+namespace qvk
+{
+namespace features
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_FEATURE_PROPERTY_ROWS)
-} // namespace qvk::features::properties
+} // namespace properties
+} // namespace features
+} // namespace qvk

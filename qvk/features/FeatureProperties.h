@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FEATUREPROPERTIES_H
-#define QVK_FEATURES_FEATUREPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,13 @@
     PLAIN(Scan, "Scan", boolean)
 // clang-format on
 
-namespace qvk::features::properties
+namespace qvk
+{
+namespace features
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FEATURE_PROPERTY_ROWS)
-} // namespace qvk::features::properties
-
-#endif
+} // namespace properties
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FIRMWAREUPDATEPROPERTIES_H
-#define QVK_FEATURES_FIRMWAREUPDATEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -21,9 +20,16 @@
     PLAIN(CustomMessage, "Custom Message", string)
 // clang-format on
 
-namespace qvk::features::firmware_update::properties
+namespace qvk
+{
+namespace features
+{
+namespace firmware_update
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FIRMWARE_UPDATE_PROPERTY_ROWS)
-} // namespace qvk::features::firmware_update::properties
-
-#endif
+} // namespace properties
+} // namespace firmware_update
+} // namespace features
+} // namespace qvk

@@ -1,6 +1,15 @@
 #include "qvk/features/ForceFlushProperties.h"
 
-namespace qvk::features::force_flush::properties
+namespace qvk
+{
+namespace features
+{
+namespace force_flush
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_FORCE_FLUSH_PROPERTY_ROWS)
-} // namespace qvk::features::force_flush::properties
+} // namespace properties
+} // namespace force_flush
+} // namespace features
+} // namespace qvk

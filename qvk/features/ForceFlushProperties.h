@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FORCEFLUSHPROPERTIES_H
-#define QVK_FEATURES_FORCEFLUSHPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(StartForceFlush, "Start Force Flush", boolean)
 // clang-format on
 
-namespace qvk::features::force_flush::properties
+namespace qvk
+{
+namespace features
+{
+namespace force_flush
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FORCE_FLUSH_PROPERTY_ROWS)
-} // namespace qvk::features::force_flush::properties
-
-#endif
+} // namespace properties
+} // namespace force_flush
+} // namespace features
+} // namespace qvk

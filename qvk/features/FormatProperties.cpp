@@ -1,7 +1,16 @@
 #include "qvk/features/FormatProperties.h"
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::features::format::properties
+namespace qvk
+{
+namespace features
+{
+namespace format
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_FORMAT_PROPERTY_ROWS)
-} // namespace qvk::features::format::properties
+} // namespace properties
+} // namespace format
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_FORMATPROPERTIES_H
-#define QVK_FEATURES_FORMATPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,9 +18,16 @@
     PLAIN(SecureEraseSetting, "Secure Erase Setting", uint8)
 // clang-format on
 
-namespace qvk::features::format::properties
+namespace qvk
+{
+namespace features
+{
+namespace format
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_FORMAT_PROPERTY_ROWS)
-} // namespace qvk::features::format::properties
-
-#endif
+} // namespace properties
+} // namespace format
+} // namespace features
+} // namespace qvk

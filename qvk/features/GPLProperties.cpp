@@ -1,6 +1,15 @@
 #include "qvk/features/GPLProperties.h"
 
-namespace qvk::features::gpl::properties
+namespace qvk
+{
+namespace features
+{
+namespace gpl
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_GPL_PROPERTY_ROWS)
-} // namespace qvk::features::gpl::properties
+} // namespace properties
+} // namespace gpl
+} // namespace features
+} // namespace qvk

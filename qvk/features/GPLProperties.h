@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_GPLPROPERTIES_H
-#define QVK_FEATURES_GPLPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,9 +14,16 @@
     PLAIN(LogPage, "Log Page", uint32)
 // clang-format on
 
-namespace qvk::features::gpl::properties
+namespace qvk
+{
+namespace features
+{
+namespace gpl
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_GPL_PROPERTY_ROWS)
-} // namespace qvk::features::gpl::properties
-
-#endif
+} // namespace properties
+} // namespace gpl
+} // namespace features
+} // namespace qvk

@@ -1,7 +1,16 @@
 #include "qvk/features/GetFeatureProperties.h"
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::features::get_feature::properties
+namespace qvk
+{
+namespace features
+{
+namespace get_feature
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_GET_FEATURE_PROPERTY_ROWS)
-} // namespace qvk::features::get_feature::properties
+} // namespace properties
+} // namespace get_feature
+} // namespace features
+} // namespace qvk

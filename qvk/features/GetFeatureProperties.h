@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_GETFEATUREPROPERTIES_H
-#define QVK_FEATURES_GETFEATUREPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,9 +13,16 @@
     PLAIN(NumDWORDs, "NumDWORDs", uint16)
 // clang-format on
 
-namespace qvk::features::get_feature::properties
+namespace qvk
+{
+namespace features
+{
+namespace get_feature
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_GET_FEATURE_PROPERTY_ROWS)
-} // namespace qvk::features::get_feature::properties
-
-#endif
+} // namespace properties
+} // namespace get_feature
+} // namespace features
+} // namespace qvk

@@ -3,7 +3,16 @@
 #include "qvk/features/EnduranceAnalyzerProperties.h"
 #include "qvk/features/NVMeGetLogProperties.h"
 
-namespace qvk::features::health_metrics::properties
+namespace qvk
+{
+namespace features
+{
+namespace health_metrics
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_HEALTH_METRICS_PROPERTY_ROWS)
-} // namespace qvk::features::health_metrics::properties
+} // namespace properties
+} // namespace health_metrics
+} // namespace features
+} // namespace qvk

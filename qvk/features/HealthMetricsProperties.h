@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_HEALTHMETRICSPROPERTIES_H
-#define QVK_FEATURES_HEALTHMETRICSPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -45,9 +44,16 @@
     PLAIN(UnsafeShutdowns, "Unsafe Shutdowns", string)
 // clang-format on
 
-namespace qvk::features::health_metrics::properties
+namespace qvk
+{
+namespace features
+{
+namespace health_metrics
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_HEALTH_METRICS_PROPERTY_ROWS)
-} // namespace qvk::features::health_metrics::properties
-
-#endif
+} // namespace properties
+} // namespace health_metrics
+} // namespace features
+} // namespace qvk

@@ -1,6 +1,15 @@
 #include "qvk/features/HealthScanProperties.h"
 
-namespace qvk::features::health_scan::properties
+namespace qvk
+{
+namespace features
+{
+namespace health_scan
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_HEALTH_SCAN_PROPERTY_ROWS)
-} // namespace qvk::features::health_scan::properties
+} // namespace properties
+} // namespace health_scan
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_HEALTHSCANPROPERTIES_H
-#define QVK_FEATURES_HEALTHSCANPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -19,9 +18,16 @@
     PLAIN(LBA, "LBA", list_uint64)
 // clang-format on
 
-namespace qvk::features::health_scan::properties
+namespace qvk
+{
+namespace features
+{
+namespace health_scan
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_HEALTH_SCAN_PROPERTY_ROWS)
-} // namespace qvk::features::health_scan::properties
-
-#endif
+} // namespace properties
+} // namespace health_scan
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_IEEE1667PROPERTIES_H
-#define QVK_FEATURES_IEEE1667PROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(EDriveSupported, "EDrive Supported", boolean)
 // clang-format on
 
-namespace qvk::features::ieee1667::properties
+namespace qvk
+{
+namespace features
+{
+namespace ieee1667
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_IEEE1667_PROPERTY_ROWS)
-} // namespace qvk::features::ieee1667::properties
-
-#endif
+} // namespace properties
+} // namespace ieee1667
+} // namespace features
+} // namespace qvk

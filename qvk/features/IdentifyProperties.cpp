@@ -1,7 +1,16 @@
 #include "qvk/features/IdentifyProperties.h"
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::features::identify::properties
+namespace qvk
+{
+namespace features
+{
+namespace identify
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_IDENTIFY_PROPERTY_ROWS)
-} // namespace qvk::features::identify::properties
+} // namespace properties
+} // namespace identify
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_IDENTIFYPROPERTIES_H
-#define QVK_FEATURES_IDENTIFYPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     ALIAS(NamespaceId, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::identify::properties
+namespace qvk
+{
+namespace features
+{
+namespace identify
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_IDENTIFY_PROPERTY_ROWS)
-} // namespace qvk::features::identify::properties
-
-#endif
+} // namespace properties
+} // namespace identify
+} // namespace features
+} // namespace qvk

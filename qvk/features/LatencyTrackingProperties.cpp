@@ -1,6 +1,15 @@
 #include "qvk/features/LatencyTrackingProperties.h"
 
-namespace qvk::features::latency_tracking::properties
+namespace qvk
+{
+namespace features
+{
+namespace latency_tracking
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_LATENCY_TRACKING_PROPERTY_ROWS)
-} // namespace qvk::features::latency_tracking::properties
+} // namespace properties
+} // namespace latency_tracking
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_LATENCYTRACKINGPROPERTIES_H
-#define QVK_FEATURES_LATENCYTRACKINGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     PLAIN(LatencyTrackingEnabled, "Latency Tracking Enabled", boolean)
 // clang-format on
 
-namespace qvk::features::latency_tracking::properties
+namespace qvk
+{
+namespace features
+{
+namespace latency_tracking
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_LATENCY_TRACKING_PROPERTY_ROWS)
-} // namespace qvk::features::latency_tracking::properties
-
-#endif
+} // namespace properties
+} // namespace latency_tracking
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_LEDACTIVITYPROPERTIES_H
-#define QVK_FEATURES_LEDACTIVITYPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,9 +14,16 @@
     PLAIN(Color, "Color", string)
 // clang-format on
 
-namespace qvk::features::led_activity::properties
+namespace qvk
+{
+namespace features
+{
+namespace led_activity
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_LED_ACTIVITY_PROPERTY_ROWS)
-} // namespace qvk::features::led_activity::properties
-
-#endif
+} // namespace properties
+} // namespace led_activity
+} // namespace features
+} // namespace qvk

@@ -1,6 +1,15 @@
 #include "qvk/features/MaxAddressProperties.h"
 
-namespace qvk::features::max_address::properties
+namespace qvk
+{
+namespace features
+{
+namespace max_address
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_MAX_ADDRESS_PROPERTY_ROWS)
-} // namespace qvk::features::max_address::properties
+} // namespace properties
+} // namespace max_address
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_MAXADDRESSPROPERTIES_H
-#define QVK_FEATURES_MAXADDRESSPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,9 +13,16 @@
     PLAIN(NativeMaxLBA, "Native Max LBA", uint64)
 // clang-format on
 
-namespace qvk::features::max_address::properties
+namespace qvk
+{
+namespace features
+{
+namespace max_address
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_MAX_ADDRESS_PROPERTY_ROWS)
-} // namespace qvk::features::max_address::properties
-
-#endif
+} // namespace properties
+} // namespace max_address
+} // namespace features
+} // namespace qvk

@@ -1,7 +1,16 @@
 #include "qvk/features/NVMeAdminCommandProperties.h"
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::features::nvme_admin_command::properties
+namespace qvk
+{
+namespace features
+{
+namespace nvme_admin_command
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_NVME_ADMIN_COMMAND_PROPERTY_ROWS)
-} // namespace qvk::features::nvme_admin_command::properties
+} // namespace properties
+} // namespace nvme_admin_command
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NVMEADMINCOMMANDPROPERTIES_H
-#define QVK_FEATURES_NVMEADMINCOMMANDPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -26,9 +25,16 @@
     PLAIN(IsEnable, "Is Enable", boolean)
 // clang-format on
 
-namespace qvk::features::nvme_admin_command::properties
+namespace qvk
+{
+namespace features
+{
+namespace nvme_admin_command
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_ADMIN_COMMAND_PROPERTY_ROWS)
-} // namespace qvk::features::nvme_admin_command::properties
-
-#endif
+} // namespace properties
+} // namespace nvme_admin_command
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NVMEFEATURESPROPERTIES_H
-#define QVK_FEATURES_NVMEFEATURESPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -33,9 +32,16 @@
     PLAIN(WriteAtomicityDisableNormal, "Write Atomicity Disable Normal", uint32)
 // clang-format on
 
-namespace qvk::features::nvme_features::properties
+namespace qvk
+{
+namespace features
+{
+namespace nvme_features
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_FEATURES_PROPERTY_ROWS)
-} // namespace qvk::features::nvme_features::properties
-
-#endif
+} // namespace properties
+} // namespace nvme_features
+} // namespace features
+} // namespace qvk

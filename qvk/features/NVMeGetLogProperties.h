@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NVMEGETLOGPROPERTIES_H
-#define QVK_FEATURES_NVMEGETLOGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -49,9 +48,16 @@
     PLAIN(DSLCMinCycles, "DSLC Min Cycles", uint32)
 // clang-format on
 
-namespace qvk::features::nvme_get_log::properties
+namespace qvk
+{
+namespace features
+{
+namespace nvme_get_log
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NVME_GET_LOG_PROPERTY_ROWS)
-} // namespace qvk::features::nvme_get_log::properties
-
-#endif
+} // namespace properties
+} // namespace nvme_get_log
+} // namespace features
+} // namespace qvk

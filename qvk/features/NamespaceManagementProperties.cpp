@@ -2,7 +2,16 @@
 #include "qvk/features/DeviceProperties.h"
 #include "qvk/features/FormatProperties.h"
 
-namespace qvk::features::namespace_management::properties
+namespace qvk
+{
+namespace features
+{
+namespace namespace_management
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_NAMESPACE_MANAGEMENT_PROPERTY_ROWS)
-} // namespace qvk::features::namespace_management::properties
+} // namespace properties
+} // namespace namespace_management
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_NAMESPACEMANAGEMENTPROPERTIES_H
-#define QVK_FEATURES_NAMESPACEMANAGEMENTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,9 +14,16 @@
     PLAIN(Size, "Size", uint64)
 // clang-format on
 
-namespace qvk::features::namespace_management::properties
+namespace qvk
+{
+namespace features
+{
+namespace namespace_management
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_NAMESPACE_MANAGEMENT_PROPERTY_ROWS)
-} // namespace qvk::features::namespace_management::properties
-
-#endif
+} // namespace properties
+} // namespace namespace_management
+} // namespace features
+} // namespace qvk

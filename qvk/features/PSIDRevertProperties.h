@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PSIDREVERTPROPERTIES_H
-#define QVK_FEATURES_PSIDREVERTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(PSID, "PSID", string)
 // clang-format on
 
-namespace qvk::features::psid_revert::properties
+namespace qvk
+{
+namespace features
+{
+namespace psid_revert
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PSID_REVERT_PROPERTY_ROWS)
-} // namespace qvk::features::psid_revert::properties
-
-#endif
+} // namespace properties
+} // namespace psid_revert
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PARTITIONINFORMATIONPROPERTIES_H
-#define QVK_FEATURES_PARTITIONINFORMATIONPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -22,9 +21,16 @@
     PLAIN(UsedSpace, "Used Space", uint64)
 // clang-format on
 
-namespace qvk::features::partition_information::properties
+namespace qvk
+{
+namespace features
+{
+namespace partition_information
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PARTITION_INFORMATION_PROPERTY_ROWS)
-} // namespace qvk::features::partition_information::properties
-
-#endif
+} // namespace properties
+} // namespace partition_information
+} // namespace features
+} // namespace qvk

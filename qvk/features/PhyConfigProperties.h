@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PHYCONFIGPROPERTIES_H
-#define QVK_FEATURES_PHYCONFIGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,9 +14,16 @@
     ALIAS(PhyConfig, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::phy_config::properties
+namespace qvk
+{
+namespace features
+{
+namespace phy_config
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PHY_CONFIG_PROPERTY_ROWS)
-} // namespace qvk::features::phy_config::properties
-
-#endif
+} // namespace properties
+} // namespace phy_config
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PHYSPEEDPROPERTIES_H
-#define QVK_FEATURES_PHYSPEEDPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(PhySpeed, "Phy Speed", string)
 // clang-format on
 
-namespace qvk::features::phy_speed::properties
+namespace qvk
+{
+namespace features
+{
+namespace phy_speed
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_PHY_SPEED_PROPERTY_ROWS)
-} // namespace qvk::features::phy_speed::properties
-
-#endif
+} // namespace properties
+} // namespace phy_speed
+} // namespace features
+} // namespace qvk

@@ -1,6 +1,15 @@
 #include "qvk/features/PowerGovernorProperties.h"
 
-namespace qvk::features::power_governor::properties
+namespace qvk
+{
+namespace features
+{
+namespace power_governor
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_POWER_GOVERNOR_PROPERTY_ROWS)
-} // namespace qvk::features::power_governor::properties
+} // namespace properties
+} // namespace power_governor
+} // namespace features
+} // namespace qvk

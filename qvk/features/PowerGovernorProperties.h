@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_POWERGOVERNORPROPERTIES_H
-#define QVK_FEATURES_POWERGOVERNORPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -11,9 +10,16 @@
     PLAIN(PowerGovernorMode, "Power Governor Mode", uint32)
 // clang-format on
 
-namespace qvk::features::power_governor::properties
+namespace qvk
+{
+namespace features
+{
+namespace power_governor
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_POWER_GOVERNOR_PROPERTY_ROWS)
-} // namespace qvk::features::power_governor::properties
-
-#endif
+} // namespace properties
+} // namespace power_governor
+} // namespace features
+} // namespace qvk

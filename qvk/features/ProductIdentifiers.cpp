@@ -1,6 +1,12 @@
 #include "qvk/features/ProductIdentifiers.h"
 
-namespace qvk::features::product_identifiers::orvex_ssd
+namespace qvk
+{
+namespace features
+{
+namespace product_identifiers
+{
+namespace orvex_ssd
 {
 namespace products
 {
@@ -25,4 +31,7 @@ namespace form_factor
 #define QVK_FORM_FACTOR(name) const std::string name = #name;
 #include "qvk/features/ProductIdentifierList.def"
 } // namespace form_factor
-} // namespace qvk::features::product_identifiers::orvex_ssd
+} // namespace orvex_ssd
+} // namespace product_identifiers
+} // namespace features
+} // namespace qvk

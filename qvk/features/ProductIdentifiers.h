@@ -3,7 +3,13 @@
 
 #include <string>
 
-namespace qvk::features::product_identifiers::orvex_ssd
+namespace qvk
+{
+namespace features
+{
+namespace product_identifiers
+{
+namespace orvex_ssd
 {
 namespace products
 {
@@ -28,4 +34,7 @@ namespace form_factor
 #define QVK_FORM_FACTOR(name) extern const std::string name;
 #include "qvk/features/ProductIdentifierList.def"
 } // namespace form_factor
-} // namespace qvk::features::product_identifiers::orvex_ssd
+} // namespace orvex_ssd
+} // namespace product_identifiers
+} // namespace features
+} // namespace qvk

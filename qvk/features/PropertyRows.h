@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_PROPERTYROWS_H
-#define QVK_FEATURES_PROPERTYROWS_H
+#pragma once
 
 #include "qvk/core/Attribute.h"
 #include "qvk/core/AttributeTypes.h"
@@ -52,5 +51,3 @@
 #define QVK_PROPERTY_DEFINITIONS(ROWS)                                                                       \
     ROWS(QVK_PROPERTY_DEFINE_, QVK_PROPERTY_DEFINE_UNIT_, QVK_PROPERTY_DEFINE_ALIAS_,                        \
          QVK_PROPERTY_DEFINE_KEYED_)
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SCTFEATURECONTROLPROPERTIES_H
-#define QVK_FEATURES_SCTFEATURECONTROLPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -15,9 +14,16 @@
     PLAIN(OptionFlags, "Option Flags", uint16)
 // clang-format on
 
-namespace qvk::features::sct_feature_control::properties
+namespace qvk
+{
+namespace features
+{
+namespace sct_feature_control
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SCT_FEATURE_CONTROL_PROPERTY_ROWS)
-} // namespace qvk::features::sct_feature_control::properties
-
-#endif
+} // namespace properties
+} // namespace sct_feature_control
+} // namespace features
+} // namespace qvk

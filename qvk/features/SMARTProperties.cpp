@@ -1,6 +1,15 @@
 #include "qvk/features/SMARTProperties.h"
 
-namespace qvk::features::smart::properties
+namespace qvk
+{
+namespace features
+{
+namespace smart
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_SMART_PROPERTY_ROWS)
-} // namespace qvk::features::smart::properties
+} // namespace properties
+} // namespace smart
+} // namespace features
+} // namespace qvk

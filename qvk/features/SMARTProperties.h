@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SMARTPROPERTIES_H
-#define QVK_FEATURES_SMARTPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     PLAIN(IncludeNVMeSmartHealthLog, "Include NVMe Smart Health Log", boolean)
 // clang-format on
 
-namespace qvk::features::smart::properties
+namespace qvk
+{
+namespace features
+{
+namespace smart
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SMART_PROPERTY_ROWS)
-} // namespace qvk::features::smart::properties
-
-#endif
+} // namespace properties
+} // namespace smart
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SECURITYINFORMATIONPROPERTIES_H
-#define QVK_FEATURES_SECURITYINFORMATIONPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -14,9 +13,16 @@
     ALIAS(SecuritySupported, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::security_information::properties
+namespace qvk
+{
+namespace features
+{
+namespace security_information
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SECURITY_INFORMATION_PROPERTY_ROWS)
-} // namespace qvk::features::security_information::properties
-
-#endif
+} // namespace properties
+} // namespace security_information
+} // namespace features
+} // namespace qvk

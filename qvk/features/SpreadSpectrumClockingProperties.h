@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SPREADSPECTRUMCLOCKINGPROPERTIES_H
-#define QVK_FEATURES_SPREADSPECTRUMCLOCKINGPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     ALIAS(SSCEnabled, ::qvk::core::properties)
 // clang-format on
 
-namespace qvk::features::spread_spectrum_clocking::properties
+namespace qvk
+{
+namespace features
+{
+namespace spread_spectrum_clocking
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SPREAD_SPECTRUM_CLOCKING_PROPERTY_ROWS)
-} // namespace qvk::features::spread_spectrum_clocking::properties
-
-#endif
+} // namespace properties
+} // namespace spread_spectrum_clocking
+} // namespace features
+} // namespace qvk

@@ -1,6 +1,15 @@
 #include "qvk/features/SystemParserProperties.h"
 
-namespace qvk::features::system_parser::properties
+namespace qvk
+{
+namespace features
+{
+namespace system_parser
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_SYSTEM_PARSER_PROPERTY_ROWS)
-} // namespace qvk::features::system_parser::properties
+} // namespace properties
+} // namespace system_parser
+} // namespace features
+} // namespace qvk

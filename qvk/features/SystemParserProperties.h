@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_SYSTEMPARSERPROPERTIES_H
-#define QVK_FEATURES_SYSTEMPARSERPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -16,9 +15,16 @@
     KEYED(WindowsServicePack, "Windows Service Pack", "Windows Service Pack", string)
 // clang-format on
 
-namespace qvk::features::system_parser::properties
+namespace qvk
+{
+namespace features
+{
+namespace system_parser
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_SYSTEM_PARSER_PROPERTY_ROWS)
-} // namespace qvk::features::system_parser::properties
-
-#endif
+} // namespace properties
+} // namespace system_parser
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_TIMETOREADYPROPERTIES_H
-#define QVK_FEATURES_TIMETOREADYPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -9,9 +8,16 @@
     PLAIN(TimeToReady, "Time to Ready", uint16)
 // clang-format on
 
-namespace qvk::features::time_to_ready::properties
+namespace qvk
+{
+namespace features
+{
+namespace time_to_ready
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_TIME_TO_READY_PROPERTY_ROWS)
-} // namespace qvk::features::time_to_ready::properties
-
-#endif
+} // namespace properties
+} // namespace time_to_ready
+} // namespace features
+} // namespace qvk

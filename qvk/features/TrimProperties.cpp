@@ -1,6 +1,15 @@
 #include "qvk/features/TrimProperties.h"
 
-namespace qvk::features::trim::properties
+namespace qvk
+{
+namespace features
+{
+namespace trim
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_TRIM_PROPERTY_ROWS)
-} // namespace qvk::features::trim::properties
+} // namespace properties
+} // namespace trim
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_TRIMPROPERTIES_H
-#define QVK_FEATURES_TRIMPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     PLAIN(StartLBA, "Starting LBA", uint64)
 // clang-format on
 
-namespace qvk::features::trim::properties
+namespace qvk
+{
+namespace features
+{
+namespace trim
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_TRIM_PROPERTY_ROWS)
-} // namespace qvk::features::trim::properties
-
-#endif
+} // namespace properties
+} // namespace trim
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_WORD47PROPERTIES_H
-#define QVK_FEATURES_WORD47PROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -10,9 +9,16 @@
     PLAIN(Path, "Path", string)
 // clang-format on
 
-namespace qvk::features::word47::properties
+namespace qvk
+{
+namespace features
+{
+namespace word47
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_WORD47_PROPERTY_ROWS)
-} // namespace qvk::features::word47::properties
-
-#endif
+} // namespace properties
+} // namespace word47
+} // namespace features
+} // namespace qvk

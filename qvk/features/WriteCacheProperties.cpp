@@ -1,7 +1,16 @@
 #include "qvk/features/WriteCacheProperties.h"
 #include "qvk/features/DeviceProperties.h"
 
-namespace qvk::features::write_cache::properties
+namespace qvk
+{
+namespace features
+{
+namespace write_cache
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_WRITE_CACHE_PROPERTY_ROWS)
-} // namespace qvk::features::write_cache::properties
+} // namespace properties
+} // namespace write_cache
+} // namespace features
+} // namespace qvk

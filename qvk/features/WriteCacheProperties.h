@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_WRITECACHEPROPERTIES_H
-#define QVK_FEATURES_WRITECACHEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -11,9 +10,16 @@
     PLAIN(WriteCacheState, "Write Cache State", uint16)
 // clang-format on
 
-namespace qvk::features::write_cache::properties
+namespace qvk
+{
+namespace features
+{
+namespace write_cache
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_WRITE_CACHE_PROPERTY_ROWS)
-} // namespace qvk::features::write_cache::properties
-
-#endif
+} // namespace properties
+} // namespace write_cache
+} // namespace features
+} // namespace qvk

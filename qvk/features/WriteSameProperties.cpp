@@ -1,6 +1,15 @@
 #include "qvk/features/WriteSameProperties.h"
 
-namespace qvk::features::write_same::properties
+namespace qvk
+{
+namespace features
+{
+namespace write_same
+{
+namespace properties
 {
 QVK_PROPERTY_DEFINITIONS(QVK_WRITE_SAME_PROPERTY_ROWS)
-} // namespace qvk::features::write_same::properties
+} // namespace properties
+} // namespace write_same
+} // namespace features
+} // namespace qvk

@@ -1,5 +1,4 @@
-#ifndef QVK_FEATURES_WRITESAMEPROPERTIES_H
-#define QVK_FEATURES_WRITESAMEPROPERTIES_H
+#pragma once
 
 #include "qvk/features/PropertyRows.h"
 
@@ -13,9 +12,16 @@
     PLAIN(LBA, "LBA", uint64)
 // clang-format on
 
-namespace qvk::features::write_same::properties
+namespace qvk
+{
+namespace features
+{
+namespace write_same
+{
+namespace properties
 {
 QVK_PROPERTY_DECLARATIONS(QVK_WRITE_SAME_PROPERTY_ROWS)
-} // namespace qvk::features::write_same::properties
-
-#endif
+} // namespace properties
+} // namespace write_same
+} // namespace features
+} // namespace qvk

@@ -1,7 +1,5 @@
 #include "StandinFixture.h"
 
-#include <cstdlib>
-
 using namespace zemta::standin::testing;
 
 namespace
@@ -10,7 +8,7 @@ namespace
 class StandinFaults : public StandinTest
 {
 protected:
-    void fault(const char* names) { setenv("ZEMTA_STANDIN_FAULT", names, 1); }
+    void fault(const char* names) { faults_.set(names); }
 
     uint64_t start()
     {
@@ -23,7 +21,7 @@ protected:
     // The answer's true length, from a request made without faults.
     uint32_t trueLength()
     {
-        unsetenv("ZEMTA_STANDIN_FAULT");
+        faults_.unset();
         uint64_t handle = start();
         uint32_t size = 0;
         library_.receive(handle, nullptr, &size);

@@ -1,6 +1,7 @@
 #include "standin/Drives.h"
 #include "standin/Settings.h"
 #include "standin/XmlWriter.h"
+#include "support/EnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST(StandinXml, ValueSizesFollowTheTypes)
 
 TEST(StandinState, DefaultStateFileLiesBesideTheLibrary)
 {
-    unsetenv("ZEMTA_STANDIN_STATE");
+    zemta::testing::EnvironmentVariable state("ZEMTA_STANDIN_STATE");
     Settings settings = readSettings();
     EXPECT_EQ(settings.statePath, libraryFolder() + "zemta_standin_state.txt");
     EXPECT_FALSE(libraryFolder().empty());

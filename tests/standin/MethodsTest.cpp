@@ -1,8 +1,6 @@
 // Method jobs of the stand-in: what each accepts, refuses and answers.
 #include "StandinFixture.h"
 
-#include <cstdlib>
-
 using namespace zemta::standin::testing;
 
 namespace
@@ -154,7 +152,7 @@ TEST_F(StandinMethods, LogSizeComesFromTheEnvironment)
     const std::string nlog = payload("Nlog");
     ASSERT_EQ(nlog.size(), 128u);
 
-    ::setenv("ZEMTA_STANDIN_LOG_SIZE", "100003", 1);
+    logSize_.set("100003");
     const std::string large = payload("Nlog");
     ASSERT_EQ(large.size(), 200006u);
     EXPECT_EQ(large.substr(0, nlog.size()), nlog); // the same log, only longer
@@ -167,14 +165,14 @@ TEST_F(StandinMethods, LogSizeComesFromTheEnvironment)
 
     for (const char* refused : {"0", "abc", "536870913", "-5", ""})
     {
-        ::setenv("ZEMTA_STANDIN_LOG_SIZE", refused, 1);
+        logSize_.set(refused);
         EXPECT_EQ(payload("Nlog"), nlog) << refused;
     }
 }
 
 TEST_F(StandinMethods, LogPayloadsAreKeyedBySerialNumberAndLog)
 {
-    ::setenv("ZEMTA_STANDIN_DRIVES", "4", 1);
+    drives_.set("4");
     auto payloads = [this](const std::string& request)
     {
         std::vector<std::string> found;
@@ -209,5 +207,4 @@ TEST_F(StandinMethods, LogPayloadsAreKeyedBySerialNumberAndLog)
     const auto sectors = payloads(method("GPL", "", prop("LogAddress", "4") + prop("SectorCount", "3")));
     ASSERT_EQ(sectors.size(), 2u); // the SATA drives only
     EXPECT_EQ(sectors[0].size() - sectors[0].rfind(':') - 1, 3u * 512u * 2u);
-    ::unsetenv("ZEMTA_STANDIN_DRIVES");
 }

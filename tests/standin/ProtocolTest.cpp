@@ -1,6 +1,5 @@
 #include "StandinFixture.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -80,8 +79,8 @@ TEST_F(StandinProtocol, RecordsTheLastRequestAndEveryCall)
 {
     std::string record = folder() + "/request.xml";
     std::string calls = folder() + "/calls.txt";
-    setenv("ZEMTA_STANDIN_RECORD", record.c_str(), 1);
-    setenv("ZEMTA_STANDIN_CALLS", calls.c_str(), 1);
+    record_.set(record);
+    calls_.set(calls);
     library_.getVer();
     exchange(showRequest("SMART"));
     std::string last = showRequest("OrvexSSD", "Index", "1", {"ModelNumber"});
@@ -107,8 +106,8 @@ TEST_F(StandinProtocol, RecordsTheLastAnswerAndTheTimeOfEachExchange)
 {
     std::string answer = folder() + "/answer.xml";
     std::string times = folder() + "/times.txt";
-    setenv("ZEMTA_STANDIN_ANSWER", answer.c_str(), 1);
-    setenv("ZEMTA_STANDIN_TIMES", times.c_str(), 1);
+    answer_.set(answer);
+    times_.set(times);
     exchange(showRequest("SMART"));
     const std::string last = exchange(showRequest("OrvexSSD", "Index", "1", {"ModelNumber"}));
     EXPECT_EQ(readFile(answer), last);
@@ -139,7 +138,7 @@ TEST_F(StandinProtocol, LoggerTakesAFileInAnExistingFolderOnly)
     std::string self = folder();
     EXPECT_EQ(library_.enableLogger(self.c_str(), static_cast<uint32_t>(self.size()), 0, 1), 6);
 
-    setenv("ZEMTA_STANDIN_FAULT", "logger_reject", 1);
+    faults_.set("logger_reject");
     EXPECT_EQ(library_.enableLogger(log.c_str(), static_cast<uint32_t>(log.size()), 0, 1), 6);
 }
 
@@ -150,8 +149,8 @@ TEST_F(StandinProtocol, LsiPathIsAcceptedWhenTheFileExistsOrAFaultSaysSo)
     std::string absent = folder() + "/missing.so";
     EXPECT_TRUE(library_.setLsiPath(present.c_str(), static_cast<uint32_t>(present.size())));
     EXPECT_FALSE(library_.setLsiPath(absent.c_str(), static_cast<uint32_t>(absent.size())));
-    setenv("ZEMTA_STANDIN_FAULT", "lsi_accept", 1);
+    faults_.set("lsi_accept");
     EXPECT_TRUE(library_.setLsiPath(absent.c_str(), static_cast<uint32_t>(absent.size())));
-    setenv("ZEMTA_STANDIN_FAULT", "lsi_reject", 1);
+    faults_.set("lsi_reject");
     EXPECT_FALSE(library_.setLsiPath(present.c_str(), static_cast<uint32_t>(present.size())));
 }

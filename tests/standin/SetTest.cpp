@@ -169,7 +169,7 @@ TEST_F(StandinSet, RequestNeedsExactlyOneDriveAndOneProperty)
 
 TEST_F(StandinSet, UnwritableStateFileFailsTheSet)
 {
-    setenv("ZEMTA_STANDIN_STATE", (folder() + "/missing/state.txt").c_str(), 1);
+    state_.set(folder() + "/missing/state.txt");
     EXPECT_EQ(status(setRequest("WriteCache", "Index", "0", "WriteCacheEnabled", "boolean", "False")),
               "10/168");
 }

@@ -1,7 +1,5 @@
 #include "StandinFixture.h"
 
-#include <cstdlib>
-
 using namespace zemta::standin::testing;
 using boost::property_tree::ptree;
 
@@ -133,24 +131,24 @@ TEST_F(StandinShow, DrivesAreFoundByIndexSerialNumberOrPath)
 
 TEST_F(StandinShow, DriveCountComesFromTheEnvironment)
 {
-    setenv("ZEMTA_STANDIN_DRIVES", "0", 1);
+    drives_.set("0");
     Answer none = ask(showRequest("OrvexSSD"));
     EXPECT_EQ(none.code, "0");
     ASSERT_NE(none.output(), nullptr);
     EXPECT_TRUE(groups(none).empty());
 
-    setenv("ZEMTA_STANDIN_DRIVES", "3", 1);
+    drives_.set("3");
     Answer three = ask(showRequest("OrvexSSD", "", "", {"DevicePath", "SerialNumber"}));
     auto drives = groups(three);
     ASSERT_EQ(drives.size(), 3u);
     EXPECT_EQ(propertyValue(*drives[2], "DevicePath"), "/dev/nvme1n1");
     EXPECT_NE(propertyValue(*drives[2], "SerialNumber"), propertyValue(*drives[0], "SerialNumber"));
 
-    setenv("ZEMTA_STANDIN_DRIVES", "many", 1);
+    drives_.set("many");
     EXPECT_EQ(groups(ask(showRequest("OrvexSSD"))).size(), 2u);
 
     // Up to 128 drives; past sdz the SATA drives are named as the kernel names them.
-    setenv("ZEMTA_STANDIN_DRIVES", "128", 1);
+    drives_.set("128");
     Answer most = ask(showRequest("OrvexSSD", "", "", {"Index", "DevicePath", "SerialNumber"}));
     auto all = groups(most);
     ASSERT_EQ(all.size(), 128u);
@@ -171,7 +169,7 @@ TEST_F(StandinShow, DriveCountComesFromTheEnvironment)
     EXPECT_EQ(serials.size(), 128u);
     ASSERT_EQ(groups(ask(showRequest("OrvexSSD", "Index", "127", {"Index"}))).size(), 1u);
 
-    setenv("ZEMTA_STANDIN_DRIVES", "129", 1);
+    drives_.set("129");
     EXPECT_EQ(groups(ask(showRequest("OrvexSSD"))).size(), 2u);
 }
 

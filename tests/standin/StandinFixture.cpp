@@ -9,7 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-namespace zemta::standin::testing
+namespace zemta
+{
+namespace standin
+{
+namespace testing
 {
 
 using boost::property_tree::ptree;
@@ -193,13 +197,7 @@ void StandinTest::SetUp()
     char pattern[] = "/tmp/zemta-standin-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
-    setenv("ZEMTA_STANDIN_STATE", statePath().c_str(), 1);
-    for (const char* name :
-         {"ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES", "ZEMTA_STANDIN_RECORD", "ZEMTA_STANDIN_CALLS",
-          "ZEMTA_STANDIN_ANSWER", "ZEMTA_STANDIN_TIMES", "ZEMTA_STANDIN_LOG_SIZE"})
-    {
-        unsetenv(name);
-    }
+    state_.set(statePath());
     ASSERT_TRUE(library_.isOpen()) << dlerror();
     ASSERT_NE(library_.load, nullptr);
     library_.load(1);
@@ -210,12 +208,6 @@ void StandinTest::TearDown()
     if (library_.unload)
     {
         library_.unload();
-    }
-    for (const char* name :
-         {"ZEMTA_STANDIN_STATE", "ZEMTA_STANDIN_FAULT", "ZEMTA_STANDIN_DRIVES", "ZEMTA_STANDIN_RECORD",
-          "ZEMTA_STANDIN_CALLS", "ZEMTA_STANDIN_ANSWER", "ZEMTA_STANDIN_TIMES", "ZEMTA_STANDIN_LOG_SIZE"})
-    {
-        unsetenv(name);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
@@ -234,4 +226,6 @@ std::string StandinTest::exchange(const std::string& request)
     return std::string(buffer.begin(), buffer.begin() + std::min<std::size_t>(size, buffer.size()));
 }
 
-} // namespace zemta::standin::testing
+} // namespace testing
+} // namespace standin
+} // namespace zemta

@@ -1,7 +1,8 @@
 // Loads a build of the stand-in library with dlopen and talks to it through its entry points.
 #pragma once
 
-#include "tool/OrvexInterfaceApi.h"
+#include "qvk/interfaces/qvki/interface/OrvexInterfaceApi.h"
+#include "support/EnvironmentVariable.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace zemta::standin::testing
+namespace zemta
+{
+namespace standin
+{
+namespace testing
 {
 
 std::string libraryPath(const std::string& variant = "");
@@ -83,6 +88,17 @@ protected:
     std::string statePath() const { return folder_ + "/state.txt"; }
     std::string folder() const { return folder_; }
 
+    // The stand-in's settings for one test: the state file in the test's folder, the others
+    // unset; each is restored when the test ends.
+    zemta::testing::EnvironmentVariable state_{"ZEMTA_STANDIN_STATE"};
+    zemta::testing::EnvironmentVariable faults_{"ZEMTA_STANDIN_FAULT"};
+    zemta::testing::EnvironmentVariable drives_{"ZEMTA_STANDIN_DRIVES"};
+    zemta::testing::EnvironmentVariable record_{"ZEMTA_STANDIN_RECORD"};
+    zemta::testing::EnvironmentVariable calls_{"ZEMTA_STANDIN_CALLS"};
+    zemta::testing::EnvironmentVariable answer_{"ZEMTA_STANDIN_ANSWER"};
+    zemta::testing::EnvironmentVariable times_{"ZEMTA_STANDIN_TIMES"};
+    zemta::testing::EnvironmentVariable logSize_{"ZEMTA_STANDIN_LOG_SIZE"};
+
     LoadedLibrary library_{libraryPath()};
 
 private:
@@ -91,4 +107,6 @@ private:
 
 std::string readFile(const std::string& path);
 
-} // namespace zemta::standin::testing
+} // namespace testing
+} // namespace standin
+} // namespace zemta

@@ -4,6 +4,7 @@
 
 #include "ToolTestSupport.h"
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
+#include "support/EnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 

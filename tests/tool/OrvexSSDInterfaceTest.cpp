@@ -6,6 +6,7 @@
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
+#include "support/EnvironmentVariable.h"
 #include "tool/OrvexSSDCommands.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ protected:
         return names;
     }
 
-    void setFault(const std::string& names) { ::setenv("ZEMTA_STANDIN_FAULT", names.c_str(), 1); }
+    void setFault(const std::string& names) { faults.set(names); }
 
     std::unique_ptr<cli::framework::ResultBase> run(OrvexSSDFeature& drives, int id,
                                                     const cli::framework::ParsedCommand& parsed)

@@ -63,40 +63,6 @@ private:
     std::string previous_;
 };
 
-// Sets an environment variable for the rest of the scope.
-class EnvironmentVariable
-{
-public:
-    EnvironmentVariable(const std::string& name, const std::string& value) : name_(name)
-    {
-        const char* old = std::getenv(name.c_str());
-        hadValue_ = old != nullptr;
-        if (hadValue_)
-        {
-            old_ = old;
-        }
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
-    ~EnvironmentVariable()
-    {
-        if (hadValue_)
-        {
-            ::setenv(name_.c_str(), old_.c_str(), 1);
-        }
-        else
-        {
-            ::unsetenv(name_.c_str());
-        }
-    }
-    EnvironmentVariable(const EnvironmentVariable&) = delete;
-    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-
-private:
-    std::string name_;
-    std::string old_;
-    bool hadValue_ = false;
-};
-
 // Captures what is written to a stream for the rest of the scope.
 class StreamCapture
 {

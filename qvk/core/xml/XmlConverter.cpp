@@ -163,27 +163,32 @@ int skipStartTag(const char*& p)
     return -1;
 }
 
+// Files a converted child under its group's list of its type; other elements are dropped.
+template <class Group> void fileElement(std::unique_ptr<xml::XmlElement> element, Group& group)
+{
+    if (!element)
+    {
+        return;
+    }
+    if (element->name == xml::XmlProperty::_type)
+    {
+        group.properties.emplace_back(static_cast<xml::XmlProperty*>(element.release()));
+    }
+    else if (element->name == xml::XmlList::_type)
+    {
+        group.lists.emplace_back(static_cast<xml::XmlList*>(element.release()));
+    }
+    else if (element->name == xml::XmlObject::_type)
+    {
+        group.objects.emplace_back(static_cast<xml::XmlObject*>(element.release()));
+    }
+}
+
 template <class Group> void fileGroupChildren(boost::property_tree::ptree& node, Group& group)
 {
     for (auto& child : node)
     {
-        auto element = XmlConverter::toElement(std::move(child.second), child.first);
-        if (!element)
-        {
-            continue;
-        }
-        if (element->name == xml::XmlProperty::_type)
-        {
-            group.properties.emplace_back(static_cast<xml::XmlProperty*>(element.release()));
-        }
-        else if (element->name == xml::XmlList::_type)
-        {
-            group.lists.emplace_back(static_cast<xml::XmlList*>(element.release()));
-        }
-        else if (element->name == xml::XmlObject::_type)
-        {
-            group.objects.emplace_back(static_cast<xml::XmlObject*>(element.release()));
-        }
+        fileElement(XmlConverter::toElement(std::move(child.second), child.first), group);
     }
 }
 
@@ -274,12 +279,108 @@ namespace rapidxml = boost::property_tree::detail::rapidxml;
 constexpr int PARSE_OPTIONS =
     rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace | rapidxml::parse_comment_nodes;
 
-// What read_xml with trim_whitespace reads from a stream of the text, parsed from one copy of the
-// text in a single piece. With release given (the text itself), the text is freed once the
-// parser has read it.
-boost::property_tree::ptree readTree(const std::string& text, std::string* release)
+using XmlNode = rapidxml::xml_node<char>;
+
+std::unique_ptr<xml::XmlElement> elementOf(XmlNode* node);
+
+// The property tree that read_xml with trim_whitespace makes of one element, and the element
+// made of it.
+std::unique_ptr<xml::XmlElement> elementOfTree(XmlNode* node)
 {
     boost::property_tree::ptree tree;
+    boost::property_tree::xml_parser::read_xml_node(node, tree,
+                                                    boost::property_tree::xml_parser::trim_whitespace);
+    auto& first = tree.front();
+    return XmlConverter::toElement(std::move(first.second), first.first);
+}
+
+// The attributes of one element as read_xml puts them in its property tree.
+void readNodeAttributes(XmlNode* node, xml::XmlElement& element)
+{
+    if (node->first_attribute() == nullptr)
+    {
+        return;
+    }
+    boost::property_tree::ptree shell;
+    boost::property_tree::ptree& attributes =
+        shell
+            .push_back(std::make_pair(boost::property_tree::xml_parser::xmlattr<std::string>(),
+                                      boost::property_tree::ptree()))
+            ->second;
+    for (auto* attribute = node->first_attribute(); attribute != nullptr;
+         attribute = attribute->next_attribute())
+    {
+        boost::property_tree::ptree& entry =
+            attributes
+                .push_back(std::make_pair(std::string(attribute->name()), boost::property_tree::ptree()))
+                ->second;
+        entry.data() = std::string(attribute->value(), attribute->value_size());
+    }
+    XmlConverter::readAttributes(std::move(shell), element);
+}
+
+template <class Group> void fileNodeChildren(XmlNode* node, Group& group)
+{
+    for (XmlNode* child = node->first_node(); child != nullptr; child = child->next_sibling())
+    {
+        fileElement(elementOf(child), group);
+    }
+}
+
+// The element of one parsed node, as toElement makes it of the node's property tree. Groups are
+// taken apart here, one child after the other, so that only one child's property tree is alive
+// at a time; the leaves go through the property tree whole.
+std::unique_ptr<xml::XmlElement> elementOf(XmlNode* node)
+{
+    if (node->type() != rapidxml::node_element)
+    {
+        return nullptr;
+    }
+    const std::string name(node->name(), node->name_size());
+    if (name == xml::XmlObject::_type)
+    {
+        auto object = std::make_unique<xml::XmlObject>();
+        readNodeAttributes(node, *object);
+        fileNodeChildren(node, *object);
+        return object;
+    }
+    if (name == xml::XmlMessage::_type)
+    {
+        auto message = std::make_unique<xml::XmlMessage>();
+        readNodeAttributes(node, *message);
+        fileNodeChildren(node, *message);
+        return message;
+    }
+    if (name == xml::XmlList::_type)
+    {
+        auto list = std::make_unique<xml::XmlList>();
+        readNodeAttributes(node, *list);
+        for (XmlNode* child = node->first_node(); child != nullptr; child = child->next_sibling())
+        {
+            auto element = elementOf(child);
+            if (element && element->name == xml::XmlObject::_type)
+            {
+                list->children.push_back(std::move(element));
+            }
+        }
+        return list;
+    }
+    if (name == xml::XmlProperty::_type)
+    {
+        return elementOfTree(node);
+    }
+    return nullptr;
+}
+
+// The tree of the text; throws what the parser or the conversion throws. The text is parsed
+// from one copy in a single piece, with the options read_xml takes for trim_whitespace; with
+// release given (the text itself), the text is freed once the parser has read it.
+std::unique_ptr<xml::XmlElement> parseText(const std::string& text, std::string* release)
+{
+    if (XmlConverter::nestingDepth(text) > XmlConverter::maxNestingDepth)
+    {
+        throw std::runtime_error("elements nested too deeply");
+    }
     std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
     std::memcpy(buffer.get(), text.data(), text.size());
     buffer[text.size()] = '\0';
@@ -289,30 +390,19 @@ boost::property_tree::ptree readTree(const std::string& text, std::string* relea
     {
         std::string().swap(*release);
     }
-    for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr;
-         child = child->next_sibling())
+    // The first node that read_xml would put in the tree: the first element or comment.
+    for (XmlNode* child = document.first_node(); child != nullptr; child = child->next_sibling())
     {
-        boost::property_tree::xml_parser::read_xml_node(child, tree,
-                                                        boost::property_tree::xml_parser::trim_whitespace);
+        if (child->type() == rapidxml::node_element)
+        {
+            return elementOf(child);
+        }
+        if (child->type() == rapidxml::node_comment)
+        {
+            return nullptr;
+        }
     }
-    return tree;
-}
-
-// The tree of the text; throws what the parser or the conversion throws. The parsed tree is
-// freed as soon as the element tree holds its data.
-std::unique_ptr<xml::XmlElement> parseText(const std::string& text, std::string* release)
-{
-    if (XmlConverter::nestingDepth(text) > XmlConverter::maxNestingDepth)
-    {
-        throw std::runtime_error("elements nested too deeply");
-    }
-    boost::property_tree::ptree tree = readTree(text, release);
-    if (tree.empty())
-    {
-        return nullptr;
-    }
-    auto& first = tree.front();
-    return XmlConverter::toElement(std::move(first.second), first.first);
+    return nullptr;
 }
 
 } // namespace

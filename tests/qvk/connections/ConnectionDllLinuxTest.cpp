@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "qvk/core/LogCapture.h"
 #include "qvk/core/statuses/CoreStatuses.h"
+#include "support/LogCapture.h"
 
 using qvk::connections::dll::Connection;
 using qvk::core::Status;

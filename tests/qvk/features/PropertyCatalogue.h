@@ -1,5 +1,4 @@
-#ifndef TESTS_QVK_FEATURES_PROPERTYCATALOGUE_H
-#define TESTS_QVK_FEATURES_PROPERTYCATALOGUE_H
+#pragma once
 
 #include "qvk/core/Attribute.h"
 
@@ -31,5 +30,3 @@ struct CatalogueRow
 };
 
 const std::vector<CatalogueRow>& catalogue();
-
-#endif

@@ -182,7 +182,8 @@ char* getLibraryExtension(char* buffer, std::size_t size)
 {
     if (buffer != nullptr)
     {
-        std::strncpy(buffer, ".so", std::min<std::size_t>(size, 4));
+        // The literal's four bytes include its NUL.
+        std::memcpy(buffer, ".so", std::min<std::size_t>(size, 4));
     }
     return buffer;
 }

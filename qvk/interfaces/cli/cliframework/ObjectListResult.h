@@ -1,5 +1,4 @@
-#ifndef CLI_FRAMEWORK_OBJECTLISTRESULT_H
-#define CLI_FRAMEWORK_OBJECTLISTRESULT_H
+#pragma once
 
 #include "qvk/interfaces/cli/cliframework/PropertyListResult.h"
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
@@ -49,5 +48,3 @@ private:
 
 } // namespace framework
 } // namespace cli
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef CLI_FRAMEWORK_OBJECTRESULT_H
-#define CLI_FRAMEWORK_OBJECTRESULT_H
+#pragma once
 
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
 
@@ -69,5 +68,3 @@ private:
 
 } // namespace framework
 } // namespace cli
-
-#endif

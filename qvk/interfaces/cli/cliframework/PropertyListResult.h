@@ -1,5 +1,4 @@
-#ifndef CLI_FRAMEWORK_PROPERTYLISTRESULT_H
-#define CLI_FRAMEWORK_PROPERTYLISTRESULT_H
+#pragma once
 
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
 
@@ -59,5 +58,3 @@ private:
 
 } // namespace framework
 } // namespace cli
-
-#endif

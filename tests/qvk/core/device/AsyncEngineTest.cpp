@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "qvk/core/device/AsyncEngine.h"
-#include "tests/qvk/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/qvk/core/device/DeviceTestDoubles.h"
 
 using qvk::core::AsyncEngine;

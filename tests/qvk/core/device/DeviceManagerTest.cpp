@@ -7,7 +7,7 @@
 #include "qvk/core/device/PartitionProperties.h"
 #include "qvk/core/xml/XmlConstants.h"
 #include "qvk/features/DeviceProperties.h"
-#include "tests/qvk/core/LogCapture.h"
+#include "support/LogCapture.h"
 #include "tests/qvk/core/device/DeviceModelDoubles.h"
 
 using qvk::core::Attribute;

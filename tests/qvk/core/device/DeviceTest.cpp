@@ -398,7 +398,8 @@ TEST(Device, CopySharesPathsButNotChildren)
     assigned.addChild(Device());
     assigned = source;
     EXPECT_EQ(1U, assigned.getChildren().size()) << "own children are replaced";
-    assigned = assigned;
+    const Device& self = assigned; // self-assignment, spelt so that clang does not warn of it
+    assigned = self;
     EXPECT_EQ(1U, assigned.getChildren().size());
 }
 

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "qvk/core/LogCapture.h"
+#include "support/LogCapture.h"
 
 using qvk::core::XmlConverter;
 using namespace qvk::core::xml;

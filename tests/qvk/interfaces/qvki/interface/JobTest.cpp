@@ -12,7 +12,7 @@
 #include "qvk/features/DeviceProperties.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
-#include "tests/qvk/core/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace qvki = qvk::interfaces::qvki;
 namespace cx = qvk::core::xml;

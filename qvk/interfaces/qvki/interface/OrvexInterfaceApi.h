@@ -5,8 +5,8 @@
  * and by the stand-in library, which defines them. Lengths and sizes are unsigned 32-bit byte
  * counts; the job handle is 64 bits wide.
  */
-#ifndef ZEMTA_TOOL_ORVEX_INTERFACE_API_H
-#define ZEMTA_TOOL_ORVEX_INTERFACE_API_H
+#ifndef QVK_INTERFACES_QVKI_INTERFACE_ORVEX_INTERFACE_API_H
+#define QVK_INTERFACES_QVKI_INTERFACE_ORVEX_INTERFACE_API_H
 
 #include <stdbool.h>
 #include <stdint.h>
