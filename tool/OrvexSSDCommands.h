@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+namespace qvk
+{
+namespace core
+{
+class Attribute;
+} // namespace core
+} // namespace qvk
+
 namespace zemta
 {
 namespace orvexssd
 {
-// The id of each drive command, as its spec, the feature's dispatch and, for a set command, the
-// settable-property table name it. 21 stands for no command.
+// The id of each drive command, as its spec, the feature's dispatch and, for a set command, its
+// row of the set-command table name it. 21 stands for no command.
 enum CommandId : std::int32_t
 {
     SHOW_ORVEXSSD = 0,
@@ -72,6 +80,24 @@ cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, 
 
 // Appends the 45 drive commands, in table order, to the caller's list.
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands);
+
+// A set command, one row for its spec and its handler: the spec's id, name, verb and description,
+// the job that sets the property, the definition of that property, and the value hint and help
+// text of the spec's one property part.
+struct SetCommand
+{
+    CommandId id;
+    const char* name;
+    const std::string& verb;
+    const char* description;
+    const std::string& job;
+    qvk::core::Attribute (*property)();
+    const char* valueHint;
+    const char* help;
+};
+
+// The row of a set command; null for an id that is none (OrvexSSDShowSet.cpp).
+const SetCommand* findSetCommand(int commandId);
 
 // The specs of each family of drive commands, beside the family's handlers. Each appends its own
 // in any order; appendDriveCommands puts them in table order.
