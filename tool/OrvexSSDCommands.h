@@ -78,8 +78,15 @@ cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, 
                                          std::initializer_list<cli::framework::CommandPart> options,
                                          std::initializer_list<cli::framework::CommandPart> targets);
 
-// Appends the 45 drive commands, in table order, to the caller's list.
+// Appends the 45 drive commands, in table order, to the caller's list (appendInOrder with the
+// families' specs and the table order).
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands);
+
+// Appends the specs to the caller's list in the order of the ids. An id of the order without a
+// spec of its own, or a spec without a place in the order, is a fault of the program: it throws
+// std::logic_error naming the id and leaves the list as it was.
+void appendInOrder(std::vector<cli::framework::CommandSpec>& commands,
+                   std::vector<cli::framework::CommandSpec> specs, const std::vector<CommandId>& order);
 
 // A set command, one row for its spec and its handler: the spec's id, name, verb and description,
 // the job that sets the property, the definition of that property, and the value hint and help
