@@ -3,6 +3,8 @@
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace zemta
@@ -13,6 +15,7 @@ namespace
 {
 // The drive commands in table order. Help and the candidates of a syntax error come out of an
 // unstable sort of the commands, so what they show, and in which order, follows from this order.
+// It lists every id that a family makes a spec for, once (appendInOrder refuses anything else).
 const CommandId TABLE_ORDER[] = {
     SHOW_ORVEXSSD,
     SET_ENDURANCE_ANALYZER,
@@ -88,17 +91,44 @@ void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands)
     addEraseCommands(families);
     addIdentifyCommands(families);
 
-    commands.reserve(commands.size() + std::size(TABLE_ORDER));
-    for (const CommandId id : TABLE_ORDER)
+    appendInOrder(commands, std::move(families),
+                  std::vector<CommandId>(std::begin(TABLE_ORDER), std::end(TABLE_ORDER)));
+}
+
+void appendInOrder(std::vector<cli::framework::CommandSpec>& commands,
+                   std::vector<cli::framework::CommandSpec> specs, const std::vector<CommandId>& order)
+{
+    std::vector<cli::framework::CommandSpec> ordered;
+    ordered.reserve(specs.size());
+    std::vector<bool> placed(specs.size(), false);
+    for (const CommandId id : order)
     {
-        for (cli::framework::CommandSpec& spec : families)
+        std::size_t index = 0;
+        while (index < specs.size() && (placed[index] || specs[index].id != id))
         {
-            if (spec.id == id)
-            {
-                commands.push_back(std::move(spec));
-                break;
-            }
+            ++index;
         }
+        if (index == specs.size())
+        {
+            throw std::logic_error("drive command " + std::to_string(id) +
+                                   ": no spec for its place in the table order");
+        }
+        placed[index] = true;
+        ordered.push_back(std::move(specs[index]));
+    }
+    for (std::size_t index = 0; index < specs.size(); ++index)
+    {
+        if (!placed[index])
+        {
+            throw std::logic_error("drive command " + std::to_string(specs[index].id) +
+                                   ": a spec without a place in the table order");
+        }
+    }
+
+    commands.reserve(commands.size() + ordered.size());
+    for (cli::framework::CommandSpec& spec : ordered)
+    {
+        commands.push_back(std::move(spec));
     }
 }
 } // namespace orvexssd

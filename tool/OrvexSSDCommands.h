@@ -8,12 +8,20 @@
 #include <string>
 #include <vector>
 
+namespace qvk
+{
+namespace core
+{
+class Attribute;
+} // namespace core
+} // namespace qvk
+
 namespace zemta
 {
 namespace orvexssd
 {
-// The id of each drive command, as its spec, the feature's dispatch and, for a set command, the
-// settable-property table name it. 21 stands for no command.
+// The id of each drive command, as its spec, the feature's dispatch and, for a set command, its
+// row of the set-command table name it. 21 stands for no command.
 enum CommandId : std::int32_t
 {
     SHOW_ORVEXSSD = 0,
@@ -70,8 +78,33 @@ cli::framework::CommandSpec driveCommand(CommandId id, const std::string& name, 
                                          std::initializer_list<cli::framework::CommandPart> options,
                                          std::initializer_list<cli::framework::CommandPart> targets);
 
-// Appends the 45 drive commands, in table order, to the caller's list.
+// Appends the 45 drive commands, in table order, to the caller's list (appendInOrder with the
+// families' specs and the table order).
 void appendDriveCommands(std::vector<cli::framework::CommandSpec>& commands);
+
+// Appends the specs to the caller's list in the order of the ids. An id of the order without a
+// spec of its own, or a spec without a place in the order, is a fault of the program: it throws
+// std::logic_error naming the id and leaves the list as it was.
+void appendInOrder(std::vector<cli::framework::CommandSpec>& commands,
+                   std::vector<cli::framework::CommandSpec> specs, const std::vector<CommandId>& order);
+
+// A set command, one row for its spec and its handler: the spec's id, name, verb and description,
+// the job that sets the property, the definition of that property, and the value hint and help
+// text of the spec's one property part.
+struct SetCommand
+{
+    CommandId id;
+    const char* name;
+    const std::string& verb;
+    const char* description;
+    const std::string& job;
+    qvk::core::Attribute (*property)();
+    const char* valueHint;
+    const char* help;
+};
+
+// The row of a set command; null for an id that is none (OrvexSSDShowSet.cpp).
+const SetCommand* findSetCommand(int commandId);
 
 // The specs of each family of drive commands, beside the family's handlers. Each appends its own
 // in any order; appendDriveCommands puts them in table order.

@@ -23,7 +23,6 @@ namespace xmltags = qvk::core::xml::tags;
 
 namespace
 {
-const std::string ORVEXSSD_TARGET = "-orvexssd";
 const std::string PHYSICAL_DRIVE = "PHYSICALDRIVE";
 const std::size_t MAX_INDEX_DIGITS = 4;
 const std::size_t MAX_SERIAL_NUMBER_LENGTH = 60;
@@ -73,12 +72,13 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::resolveOrvexSSDTarget(const cli::fra
                                                                   std::string& identifier)
 {
     bool given = false;
-    const std::string value = parsed.getTargetValue(ORVEXSSD_TARGET, &given);
+    const std::string value = parsed.getTargetValue(target.name, &given);
     if (!given)
     {
         if (target.required)
         {
-            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE, "-orvexssd target not found.");
+            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
+                                                target.name + " target not found.");
         }
         return nullptr;
     }

@@ -7,20 +7,8 @@
 #include "qvk/core/statuses/CoreStatuses.h"
 #include "qvk/core/statuses/InterfaceStatuses.h"
 #include "qvk/core/xml/XmlConverter.h"
-#include "qvk/features/DIPMProperties.h"
-#include "qvk/features/EnduranceAnalyzerProperties.h"
-#include "qvk/features/ErrorRecoveryControlProperties.h"
 #include "qvk/features/FeatureConstants.h"
-#include "qvk/features/LatencyTrackingProperties.h"
-#include "qvk/features/MaxAddressProperties.h"
-#include "qvk/features/NVMeFeaturesProperties.h"
-#include "qvk/features/PhyConfigProperties.h"
-#include "qvk/features/PhySpeedProperties.h"
-#include "qvk/features/PowerGovernorProperties.h"
 #include "qvk/features/ProductIdentifiers.h"
-#include "qvk/features/SCTFeatureControlProperties.h"
-#include "qvk/features/SpreadSpectrumClockingProperties.h"
-#include "qvk/features/WriteCacheProperties.h"
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
@@ -45,62 +33,6 @@ template <class Function>
 Function lookUp(qvk::connections::dll::Connection& connection, const std::string& name)
 {
     return reinterpret_cast<Function>(connection.loadFunction(name));
-}
-
-// The set commands: command id, job and the definition of the property they change.
-struct SettableProperty
-{
-    CommandId id;
-    const std::string& job;
-    qvk::core::Attribute (*definition)();
-};
-
-const SettableProperty* findSettableProperty(int commandId)
-{
-    namespace jobs = qvk::interfaces::qvki::jobs;
-    namespace features = qvk::features;
-    static const SettableProperty table[] = {
-        {SET_ENDURANCE_ANALYZER, jobs::EnduranceAnalyzer,
-         &features::endurance_analyzer::properties::EnduranceAnalyzer},
-        {SET_MAXIMUM_LBA, jobs::MaxAddress, &features::max_address::properties::MaximumLBA},
-        {SET_PHY_CONFIG, jobs::PhyConfig, &features::phy_config::properties::PhyConfig},
-        {SET_PHYSICAL_SECTOR_SIZE, jobs::SCTFeatureControl,
-         &features::sct_feature_control::properties::PhysicalSectorSize},
-        {SET_PLI_TEST_TIME_INTERVAL, jobs::SCTFeatureControl,
-         &features::sct_feature_control::properties::PLITestTimeInterval},
-        {SET_POWER_GOVERNOR_MODE, jobs::PowerGovernor,
-         &features::power_governor::properties::PowerGovernorMode},
-        {SET_READ_ERROR_RECOVERY_TIME, jobs::ErrorRecoveryControl,
-         &features::error_recovery_control::properties::ReadErrorRecoveryTimer},
-        {SET_PHY_SPEED, jobs::PhySpeed, &features::phy_speed::properties::PhySpeed},
-        {SET_SSC_ENABLED, jobs::SpreadSpectrumClocking,
-         &features::spread_spectrum_clocking::properties::SSCEnabled},
-        {SET_TEMPERATURE_LOGGING_INTERVAL, jobs::SCTFeatureControl,
-         &features::sct_feature_control::properties::TemperatureLoggingInterval},
-        {SET_TEMP_THRESHOLD, jobs::NVMeFeatures, &features::nvme_features::properties::TempThreshold},
-        {SET_WRITE_CACHE_STATE, jobs::WriteCache, &features::write_cache::properties::WriteCacheState},
-        {SET_WRITE_CACHE_REORDERING_STATE, jobs::WriteCache,
-         &features::write_cache::properties::WriteCacheReorderingStateEnabled},
-        {SET_DIPM, jobs::DIPM, &features::dipm::properties::DIPMEnabled},
-        {SET_WRITE_ERROR_RECOVERY_TIME, jobs::ErrorRecoveryControl,
-         &features::error_recovery_control::properties::WriteErrorRecoveryTimer},
-        {SET_WRITE_CACHE, jobs::WriteCache, &features::write_cache::properties::WriteCacheEnabled},
-        {SET_SMBUS_ADDRESS, jobs::NVMeFeatures, &features::nvme_features::properties::SMBusAddress},
-        {SET_LATENCY_TRACKING_ENABLED, jobs::LatencyTracking,
-         &features::latency_tracking::properties::LatencyTrackingEnabled},
-        {RESET_CRC, jobs::NVMeFeatures, &features::nvme_features::properties::ResetCRCError},
-        {SET_AGGREGATION_THRESHOLD, jobs::NVMeFeatures,
-         &features::nvme_features::properties::AggregationThreshold},
-        {SET_AGGREGATION_TIME, jobs::NVMeFeatures, &features::nvme_features::properties::AggregationTime},
-    };
-    for (const auto& entry : table)
-    {
-        if (entry.id == commandId)
-        {
-            return &entry;
-        }
-    }
-    return nullptr;
 }
 } // namespace
 
@@ -224,10 +156,10 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dispatch(int commandId,
         break;
     }
 
-    const SettableProperty* settable = findSettableProperty(commandId);
-    if (settable != nullptr)
+    const SetCommand* set = findSetCommand(commandId);
+    if (set != nullptr)
     {
-        return setProperty(settable->definition(), settable->job, parsed);
+        return setProperty(set->property(), set->job, parsed);
     }
     return std::make_unique<cli::framework::NotImplementedErrorResult>(commandId, name);
 }

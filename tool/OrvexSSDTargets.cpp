@@ -92,7 +92,5 @@ const cli::framework::CommandPart TARGET_GPL =
            TAKES_VALUE);
 const cli::framework::CommandPart TARGET_EYE_DIAGRAM = target(
     "-eye_diagram", PART_REQUIRED, "", VALUE_OPTIONAL, "Target for reading the eye diagram.", NO_VALUE);
-const cli::framework::CommandPart TARGET_SYSTEM =
-    target("-system", PART_REQUIRED, "", VALUE_OPTIONAL, "System target is required.", TAKES_VALUE);
 } // namespace orvexssd
 } // namespace zemta

@@ -38,6 +38,5 @@ extern const cli::framework::CommandPart TARGET_EVENTLOG;
 extern const cli::framework::CommandPart TARGET_ASSERTLOG;
 extern const cli::framework::CommandPart TARGET_GPL;
 extern const cli::framework::CommandPart TARGET_EYE_DIAGRAM;
-extern const cli::framework::CommandPart TARGET_SYSTEM;
 } // namespace orvexssd
 } // namespace zemta

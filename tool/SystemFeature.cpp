@@ -9,7 +9,6 @@
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 #include "tool/ExitCodes.h"
-#include "tool/OrvexSSDTargets.h"
 #include "tool/PartFlags.h"
 #include "tool/SystemConfig.h"
 
@@ -30,6 +29,9 @@ enum CommandId
     SHOW_SYSTEM = 2
 };
 } // namespace
+
+const cli::framework::CommandPart TARGET_SYSTEM = {
+    "-system", PART_REQUIRED, "", VALUE_OPTIONAL, "System target is required.", "", TAKES_VALUE, false};
 
 bool contains(std::vector<std::string> list, std::string name)
 {
@@ -88,7 +90,7 @@ void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
     cli::framework::CommandSpec enableLog(SET_ENABLE_LOG, "EnableLog", cli::framework::VERB_SET,
                                           "Enable/Disable ZEMTA tool debug log.");
     enableLog.addOption(cli::framework::OPTION_HELP);
-    enableLog.addTarget(zemta::orvexssd::TARGET_SYSTEM);
+    enableLog.addTarget(TARGET_SYSTEM);
     enableLog.addProperty(getEnableLogProperty().getName(), PART_REQUIRED, "'true'|'false'", VALUE_REQUIRED,
                           "true = enable ZEMTA logging. false = disable ZEMTA logging.");
     specs.push_back(enableLog);
@@ -96,7 +98,7 @@ void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
     cli::framework::CommandSpec logFile(SET_LOG_FILE, "LogFile", cli::framework::VERB_SET,
                                         "Set the path and filename of the ZEMTA log file.");
     logFile.addOption(cli::framework::OPTION_HELP);
-    logFile.addTarget(zemta::orvexssd::TARGET_SYSTEM);
+    logFile.addTarget(TARGET_SYSTEM);
     logFile.addProperty(getLogFileProperty().getName(), PART_REQUIRED, "file name", VALUE_REQUIRED,
                         "Valid directory path and file name");
     specs.push_back(logFile);
@@ -106,7 +108,7 @@ void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
     show.addOption(cli::framework::OPTION_HELP);
     show.addOption(cli::framework::OPTION_DISPLAY);
     show.addOption(cli::framework::OPTION_ALL);
-    show.addTarget(zemta::orvexssd::TARGET_SYSTEM);
+    show.addTarget(TARGET_SYSTEM);
     specs.push_back(show);
 }
 

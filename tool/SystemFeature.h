@@ -3,6 +3,7 @@
 
 #include "qvk/core/Attribute.h"
 #include "qvk/core/AttributeList.h"
+#include "qvk/interfaces/cli/cliframework/CommandPart.h"
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"
 #include "qvk/interfaces/cli/cliframework/FeatureBase.h"
 #include "qvk/interfaces/cli/cliframework/ObjectListResult.h"
@@ -17,6 +18,9 @@ namespace zemta
 {
 namespace system
 {
+
+// The target of the system feature's commands; a value given with it is not read.
+extern const cli::framework::CommandPart TARGET_SYSTEM;
 
 // Settings that show lists when neither -all nor -display is given (case ignored).
 const std::vector<std::string> DEFAULT_DISPLAY_PROPERTIES = {"enableLog", "logFile"};

@@ -86,6 +86,11 @@ const std::string FEATURE_NAME = "Version";
 const std::string OBJECT_NAME = "Version Information";
 const std::string LICENSE_KEY = "License";
 const std::string LICENSE_CHOICE = "license";
+
+enum CommandId
+{
+    SHOW_VERSION = 0
+};
 } // namespace
 
 std::string licenseText()
@@ -100,7 +105,7 @@ VersionFeature::~VersionFeature() {}
 void VersionFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
 {
     CLI_FRAMEWORK_TRACE();
-    cli::framework::CommandSpec spec(0, "Version", cli::framework::VERB_VERSION,
+    cli::framework::CommandSpec spec(SHOW_VERSION, "Version", cli::framework::VERB_VERSION,
                                      "Show tool version information. Use '-all' or '-display license' to "
                                      "display the tool's End-User License agreement.");
     spec.addOption(cli::framework::OPTION_ALL);
@@ -111,7 +116,7 @@ void VersionFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
 cli::framework::ResultBase* VersionFeature::run(const int& commandId, cli::framework::ParsedCommand& parsed)
 {
     CLI_FRAMEWORK_TRACE();
-    if (commandId != 0)
+    if (commandId != SHOW_VERSION)
     {
         return new cli::framework::NotImplementedErrorResult(commandId, FEATURE_NAME);
     }

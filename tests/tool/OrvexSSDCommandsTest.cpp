@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using cli::framework::CommandSpec;
 
@@ -102,6 +106,92 @@ TEST(DriveCommandTable, SharedOptionsOnlyWhereTheTableGivesThem)
               (std::set<std::string>{"Nlog", "AssertLog", "EventLog", "SATAGeneralPurposeLog"}));
     EXPECT_EQ(holders("-help").size(), 45u);
 }
+
+// Each spec a family makes reaches the list: one that the table order does not place is a fault.
+TEST(DriveCommandTable, EveryFamilySpecHasItsPlaceInTheTableOrder)
+{
+    std::vector<CommandSpec> families;
+    zemta::orvexssd::addShowSetCommands(families);
+    zemta::orvexssd::addStartCommands(families);
+    zemta::orvexssd::addEraseCommands(families);
+    zemta::orvexssd::addIdentifyCommands(families);
+
+    std::vector<CommandSpec> ordered;
+    ASSERT_NO_THROW(zemta::orvexssd::appendDriveCommands(ordered));
+    std::multiset<int> made;
+    for (const auto& spec : families)
+        made.insert(spec.id);
+    std::multiset<int> placed;
+    for (const auto& spec : ordered)
+        placed.insert(spec.id);
+    EXPECT_EQ(placed, made);
+}
+
+namespace
+{
+struct OrderCase
+{
+    const char* name;
+    std::vector<int> specIds;
+    std::vector<int> order;
+    // The ids of the appended specs; empty when the order is refused.
+    std::vector<int> appended;
+    const char* refusal;
+};
+
+const OrderCase ORDER_CASES[] = {
+    {"follows_the_order", {5, 0, 42}, {42, 0, 5}, {42, 0, 5}, ""},
+    {"spec_left_out", {5, 0, 42}, {42, 5}, {}, "drive command 0: a spec without a place in the table order"},
+    {"id_without_spec", {5, 0}, {0, 7, 5}, {}, "drive command 7: no spec for its place in the table order"},
+    {"id_listed_twice", {5, 0}, {0, 5, 0}, {}, "drive command 0: no spec for its place in the table order"},
+    {"two_specs_one_id", {5, 0, 5}, {0, 5}, {}, "drive command 5: a spec without a place in the table order"},
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TableOrder : public ::testing::TestWithParam<OrderCase>
+{
+};
+
+TEST_P(TableOrder, PlacesEverySpecOnceOrRefusesTheOrder)
+{
+    const OrderCase& c = GetParam();
+    std::vector<CommandSpec> specs;
+    for (int id : c.specIds)
+        specs.emplace_back(id, "Command" + std::to_string(id), "show", "");
+    std::vector<zemta::orvexssd::CommandId> order;
+    for (int id : c.order)
+        order.push_back(static_cast<zemta::orvexssd::CommandId>(id));
+
+    std::vector<CommandSpec> commands(1, CommandSpec(99, "Existing", "show", ""));
+    std::vector<int> ids;
+    try
+    {
+        zemta::orvexssd::appendInOrder(commands, specs, order);
+        EXPECT_STREQ(c.refusal, "");
+    }
+    catch (const std::logic_error& refused)
+    {
+        EXPECT_STREQ(refused.what(), c.refusal);
+    }
+    for (const auto& command : commands)
+        ids.push_back(command.id);
+    std::vector<int> expected = {99};
+    expected.insert(expected.end(), c.appended.begin(), c.appended.end());
+    EXPECT_EQ(ids, expected);
+    for (std::size_t i = 1; i < commands.size(); ++i)
+    {
+        EXPECT_EQ(commands[i].name, "Command" + std::to_string(commands[i].id));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableOrder, ::testing::ValuesIn(ORDER_CASES),
+                         [](const ::testing::TestParamInfo<OrderCase>& info)
+                         { return std::string(info.param.name); });
+} // namespace
 
 TEST(DriveTargets, FlagsOfTheThreeDriveRecords)
 {

@@ -73,6 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"serial_61", true, SERIAL_61.c_str(), false, 8, "Invalid orvexssd target", ""}),
     [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
+// The value is read, and a missing target named, under the name of the record given.
+TEST(DriveTarget, ReadsTheTargetOfTheRecordItIsGiven)
+{
+    cli::framework::CommandPart record = zemta::orvexssd::TARGET_ORVEXSSD_REQUIRED;
+    record.name = "-drive";
+    std::string identifier;
+
+    cli::framework::ParsedCommand underItsName;
+    underItsName.targets["-drive"] = "ab12";
+    EXPECT_EQ(OrvexSSDFeature::resolveOrvexSSDTarget(underItsName, record, identifier), nullptr);
+    EXPECT_EQ(identifier, "AB12");
+
+    cli::framework::ParsedCommand underAnother;
+    underAnother.targets["-orvexssd"] = "1";
+    auto result = OrvexSSDFeature::resolveOrvexSSDTarget(underAnother, record, identifier);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getErrorCode(), 8);
+    EXPECT_EQ(result->outputText(), "Error: -drive target not found.");
+}
+
 std::unique_ptr<qvk::core::xml::XmlElement> parse(const std::string& text)
 {
     auto root = qvk::core::XmlConverter::toXml(text);

@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/Logger.h"
 #include "qvk/interfaces/cli/cliframework/OutputEscaping.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
@@ -14,7 +15,6 @@ namespace framework
 namespace
 {
 
-const std::int32_t SYNTAX_ERROR_CODE = 201;
 const std::string SYNTAX_ERROR_WORD = "Syntax Error";
 const std::string ESX_ERROR_PREFIX = "ERROR: ";
 
@@ -30,7 +30,7 @@ ErrorResult::ErrorResult(std::int32_t errorCode, const std::string& message, con
 ErrorResult::ErrorResult(const std::string& description) : SimpleResult(""), description(description)
 {
     CLI_FRAMEWORK_TRACE();
-    setErrorCode(1);
+    setErrorCode(FRAMEWORK_FAULT_CODE);
 }
 
 std::string ErrorResult::getErrorString()

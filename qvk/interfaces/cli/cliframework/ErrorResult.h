@@ -15,11 +15,11 @@ class ErrorResult : public SimpleResult
 {
 public:
     ErrorResult(std::int32_t errorCode, const std::string& message, const std::string& description);
-    // Error code 1 and an empty message.
+    // The framework-fault code and an empty message.
     explicit ErrorResult(const std::string& description);
     ~ErrorResult() override = default;
 
-    // "Syntax Error" for code 201, else "Error".
+    // "Syntax Error" for the syntax-error code, else "Error".
     std::string getErrorString();
 
     std::string outputText() override;

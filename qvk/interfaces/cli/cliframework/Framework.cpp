@@ -1,6 +1,7 @@
 #include "qvk/interfaces/cli/cliframework/Framework.h"
 
 #include "qvk/interfaces/cli/cliframework/ErrorResult.h"
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/HelpFeature.h"
 #include "qvk/interfaces/cli/cliframework/Lexer.h"
 #include "qvk/interfaces/cli/cliframework/Logger.h"
@@ -186,7 +187,8 @@ ResultBase* Framework::execute(std::int32_t count, const char* const* words)
             ParsedCommand parsed = parser.getParsedCommand();
             if (command.feature == nullptr)
             {
-                result = new ErrorResult(1, "feature pointer was null - probably programmer error", "");
+                result = new ErrorResult(FRAMEWORK_FAULT_CODE,
+                                         "feature pointer was null - probably programmer error", "");
             }
             else
             {
@@ -219,7 +221,7 @@ ResultBase* Framework::execute(std::int32_t count, const char* const* words)
         else
         {
             result =
-                new ErrorResult(1,
+                new ErrorResult(FRAMEWORK_FAULT_CODE,
                                 "The command list had more than one after filtering. This means that "
                                 "there might be more than one CommandSpec with the same required syntax.",
                                 "");

@@ -1,10 +1,11 @@
 // The fixed vocabulary of the command-line framework: verbs, standard command parts,
-// output-format names, esxcli fragments and result words.
+// output-format names, esxcli fragments, result words and error codes.
 #pragma once
 
 #include "build_settings.h"
 #include "qvk/interfaces/cli/cliframework/CommandPart.h"
 
+#include <cstdint>
 #include <string>
 
 namespace cli
@@ -93,6 +94,14 @@ inline const std::string VALUE_FALSE = "false";
 inline const std::string KEY_OBJECT = "Object";
 inline const std::string KEY_LIST = "List";
 inline const std::string EMPTY_TEXT = "";
+
+// Error codes of the framework's own results; the program exits with its result's code.
+// A fault of the framework or of a feature's command specs; the one-argument ErrorResult's code.
+inline constexpr std::int32_t FRAMEWORK_FAULT_CODE = 1;
+// A command id that its feature does not handle.
+inline constexpr std::int32_t NOT_IMPLEMENTED_CODE = 3;
+// Any syntax error of the command line.
+inline constexpr std::int32_t SYNTAX_ERROR_CODE = 201;
 
 // Message formats of the value-related syntax errors.
 inline const std::string SYNTAX_ERROR_MISSING_VALUE_FORMAT = "A value is required for the %s '%s'.";

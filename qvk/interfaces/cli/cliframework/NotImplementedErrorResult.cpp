@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 
 namespace cli
@@ -9,7 +10,7 @@ namespace framework
 
 NotImplementedErrorResult::NotImplementedErrorResult(std::int32_t commandSpecId,
                                                      const std::string& featureName)
-    : ErrorResult(3, "", ""), commandSpecId(commandSpecId), featureName(featureName)
+    : ErrorResult(NOT_IMPLEMENTED_CODE, "", ""), commandSpecId(commandSpecId), featureName(featureName)
 {
     CLI_FRAMEWORK_TRACE();
     value = formatString("CommandSpecId %d of Feature %s is not supported in the current context.",

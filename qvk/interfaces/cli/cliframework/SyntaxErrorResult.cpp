@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/SyntaxErrorResult.h"
 
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 
 namespace cli
@@ -10,7 +11,6 @@ namespace framework
 namespace
 {
 
-const std::int32_t SYNTAX_ERROR_CODE = 201;
 const std::string DID_YOU_MEAN = "\nDid you mean: \n";
 
 } // namespace
