@@ -1,6 +1,7 @@
 // Fetching the answer and judging its status objects, with the stand-in's fault modes.
 #include "e2e/E2eFixture.h"
 
+
 namespace e2e
 {
 namespace
@@ -65,6 +66,19 @@ TEST_F(Exchange, AnswerFetchedWithOneSizeQueryAndOneFetch)
     removeAll(callsPath);
     runWithFault(SHOW_DRIVE_0, "size_zero");
     EXPECT_EQ(callsOf("ReceiveXMLMessage").size(), 1u) << readText(callsPath);
+}
+
+// A size above what the tool takes is neither allocated nor fetched; the log stream says why.
+TEST_F(Exchange, AnAnswerAboveTheSizeLimitIsRefusedWithANote)
+{
+    RunResult result = runWithFault(SHOW_DRIVE_0, "absurd_size");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, RECEIVE_FAILURE + "8\n");
+    EXPECT_EQ(result.err,
+              "The answer's size of 4294967295 bytes is above the 1073741824 bytes the tool accepts.\n");
+    const std::vector<std::string> receives = callsOf("ReceiveXMLMessage");
+    ASSERT_EQ(receives.size(), 1u) << readText(callsPath);
+    EXPECT_NE(receives[0].find(" null "), std::string::npos) << receives[0];
 }
 
 TEST_F(Exchange, EmptyAnswerIsAnErrorNotASuccess)
