@@ -58,20 +58,31 @@ std::string shownName(const xml::XmlProperty& property)
     return name;
 }
 
-// A status object whose Code text is not exactly "0" fails the conversion. The first failing one
-// below the object, in the order the conversion visits them; null when there is none.
+// A status object whose Code text is not exactly "0" fails the conversion.
+bool isFailingStatus(const xml::XmlObject& object)
+{
+    if (!hasCategory(object, qvk::core::xml::categories::Status))
+    {
+        return false;
+    }
+    for (const auto& property : object.properties)
+    {
+        if (qvk::core::strings::equals(shownName(*property), "Code", true) &&
+            property->getAttribute(xmltags::Value) != "0")
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first failing status object below the object, in the order the conversion visits them;
+// null when there is none.
 const xml::XmlObject* failingStatus(const xml::XmlObject& object)
 {
-    if (hasCategory(object, qvk::core::xml::categories::Status))
+    if (isFailingStatus(object))
     {
-        for (const auto& property : object.properties)
-        {
-            if (qvk::core::strings::equals(shownName(*property), "Code", true) &&
-                property->getAttribute(xmltags::Value) != "0")
-            {
-                return &object;
-            }
-        }
+        return &object;
     }
     for (const auto& child : object.objects)
     {
@@ -265,16 +276,36 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::convertOutputObject(const xml:
     return result;
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const std::string& answer)
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const std::string& answer, StatusScope scope)
 {
     auto root = qvk::core::XmlConverter::toXml(answer);
-    return root ? checkOutputStatuses(*root) : nullptr;
+    return root ? checkOutputStatuses(*root, scope) : nullptr;
 }
 
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const xml::XmlElement& root)
+OrvexSSDFeature::ResultPtr OrvexSSDFeature::checkOutputStatuses(const xml::XmlElement& root,
+                                                                StatusScope scope)
 {
     const xml::XmlObject* output = findOutputObject(root);
-    const xml::XmlObject* failing = output ? failingStatus(*output) : nullptr;
+    if (output == nullptr)
+    {
+        return nullptr;
+    }
+    const xml::XmlObject* failing = nullptr;
+    if (scope == StatusScope::EVERY_LEVEL)
+    {
+        failing = failingStatus(*output);
+    }
+    else
+    {
+        for (const auto& child : output->objects)
+        {
+            if (isFailingStatus(*child))
+            {
+                failing = child.get();
+                break;
+            }
+        }
+    }
     if (failing == nullptr)
     {
         return nullptr;
@@ -369,7 +400,7 @@ OrvexSSDFeature::ResultPtr writePayload(const xml::XmlObject& drive, const std::
 } // namespace
 
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::string& answer,
-                                                                    std::string& destination)
+                                                                    const std::string& destination)
 {
     auto parsed = qvk::core::XmlConverter::toXml(answer);
     if (!parsed)
@@ -380,41 +411,44 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const std::s
 }
 
 OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::XmlElement& root,
-                                                                    std::string& destination)
+                                                                    const std::string& destination)
 {
     auto result = std::make_unique<cli::framework::ObjectResult>();
-    const bool destinationGiven = !destination.empty();
-    const std::string givenDestination = destination;
-
     const xml::XmlObject* output = findOutputObject(root);
     if (output == nullptr)
     {
         return result;
     }
-    const bool severalDrives = output->objects.size() > 1;
+    // A status object beside the drives is judged by checkOutputStatuses, not written.
+    std::vector<const xml::XmlObject*> drives;
+    for (const auto& child : output->objects)
+    {
+        if (!hasCategory(*child, qvk::core::xml::categories::Status))
+        {
+            drives.push_back(child.get());
+        }
+    }
+    const bool severalDrives = drives.size() > 1;
     std::set<std::string> written;
 
-    for (const auto& drive : output->objects)
+    for (const xml::XmlObject* drive : drives)
     {
-        const std::string logName = drive->getAttribute(xmltags::Name);
+        const std::string& logName = attributeValue(*drive, xmltags::Name);
+        const std::string& key = attributeValue(*drive, xmltags::Key);
         const std::string namePart = safeNamePart(logName);
-        const std::string serialPart = safeNamePart(drive->getAttribute(xmltags::Key));
-        const std::string entryName = namePart + "_" + serialPart;
+        const std::string keyPart = safeNamePart(key);
 
         bool nameRefused = false;
-        if (!destinationGiven)
+        std::string file = destination;
+        if (destination.empty())
         {
-            nameRefused = isRefusedNamePart(namePart) || isRefusedNamePart(serialPart);
-            destination = entryName + ".bin";
+            nameRefused = isRefusedNamePart(namePart) || isRefusedNamePart(keyPart);
+            file = namePart + "_" + keyPart + ".bin";
         }
         else if (severalDrives)
         {
-            nameRefused = isRefusedNamePart(serialPart);
-            destination = withSuffix(givenDestination, serialPart);
-        }
-        else
-        {
-            destination = givenDestination;
+            nameRefused = isRefusedNamePart(keyPart);
+            file = withSuffix(destination, keyPart);
         }
 
         ResultPtr outcome;
@@ -431,9 +465,10 @@ OrvexSSDFeature::ObjectResultPtr OrvexSSDFeature::writeOutputToFile(const xml::X
         }
         if (!outcome)
         {
-            outcome = writePayload(*drive, logName, destination, written);
+            outcome = writePayload(*drive, logName, file, written);
         }
-        result->insert(entryName, outcome->outputText());
+        // The entry names the drive as the answer does; only the file name is made safe.
+        result->insert(logName + "_" + key, outcome->outputText());
     }
     return result;
 }

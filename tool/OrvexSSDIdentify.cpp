@@ -207,7 +207,7 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
 
     auto request = qvki::createRequest(jobName, requestTypes::Method, true, identifier);
 
-    std::string destination = parsed.getOptionValue(cli::framework::OPTION_DESTINATION.name);
+    const std::string destination = parsed.getOptionValue(cli::framework::OPTION_DESTINATION.name);
     if (!destination.empty() && identifier.empty())
     {
         return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
@@ -235,6 +235,11 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
 
     AnswerPtr answer;
     if (ResultPtr failure = sendRequest(*request, answer))
+    {
+        return failure;
+    }
+    // A failing status beside the drives fails the dump before any file is written.
+    if (ResultPtr failure = checkOutputStatuses(*answer, StatusScope::BESIDE_DRIVES))
     {
         return failure;
     }
