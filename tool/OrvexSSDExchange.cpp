@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <iostream>
 
 namespace zemta
 {
@@ -187,6 +188,8 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::receiveResponse(std::uint64_t jobHan
         // A size no answer can have is not allocated.
         if (size > MAX_ANSWER_SIZE)
         {
+            std::clog << "The answer's size of " << size << " bytes is above the " << MAX_ANSWER_SIZE
+                      << " bytes the tool accepts." << std::endl;
             return receiveError(code);
         }
         try

@@ -100,13 +100,27 @@ public:
     static ObjectResultPtr convertResponse(const std::string& answer);
     static ObjectResultPtr convertResponse(qvk::core::xml::XmlElement& answer);
     static ObjectResultPtr convertOutputObject(const qvk::core::xml::XmlObject& object);
-    // The answer's output object judged as convertResponse judges it: its first failing status
-    // object as code 3 with its message (or its category and code when it has none); else none.
-    static ResultPtr checkOutputStatuses(const std::string& answer);
-    static ResultPtr checkOutputStatuses(const qvk::core::xml::XmlElement& answer);
-    static ObjectResultPtr writeOutputToFile(const std::string& answer, std::string& destination);
+    // Which status objects of the output object checkOutputStatuses judges.
+    enum class StatusScope
+    {
+        // Every one below the output object, as convertResponse judges them (show, set, ...).
+        EVERY_LEVEL,
+        // Only the output object's own children, beside the drives (a dump: a status inside a
+        // drive's object is that drive's entry).
+        BESIDE_DRIVES
+    };
+    // The answer's output object judged as convertResponse judges it: the first failing status
+    // object of the scope (a Code text other than "0") as code 3 with its message (or its category
+    // and code when it has none); else none.
+    static ResultPtr checkOutputStatuses(const std::string& answer,
+                                         StatusScope scope = StatusScope::EVERY_LEVEL);
+    static ResultPtr checkOutputStatuses(const qvk::core::xml::XmlElement& answer,
+                                         StatusScope scope = StatusScope::EVERY_LEVEL);
+    // One file per drive object of the output object (a status object beside them is none), and an
+    // entry per drive named by its log's name, "_" and its key.
+    static ObjectResultPtr writeOutputToFile(const std::string& answer, const std::string& destination);
     static ObjectResultPtr writeOutputToFile(const qvk::core::xml::XmlElement& answer,
-                                             std::string& destination);
+                                             const std::string& destination);
 
     // Show and set handlers.
     ResultPtr showProperties(const std::string& jobName, const cli::framework::ParsedCommand& parsed);

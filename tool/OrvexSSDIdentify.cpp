@@ -1,4 +1,4 @@
-// The drive feature's identify, firmware update and log dump commands.
+// The drive feature's identify and firmware update commands; the log dump commands are declared here too.
 #include "tool/OrvexSSDFeature.h"
 
 #include "qvk/core/Strings.h"
@@ -194,51 +194,6 @@ OrvexSSDFeature::ResultPtr OrvexSSDFeature::updateFirmware(const cli::framework:
     std::clog << "Updating firmware..." << std::endl;
 
     return sendAndConvert(*request);
-}
-
-OrvexSSDFeature::ResultPtr OrvexSSDFeature::dumpLog(const std::string& jobName,
-                                                    const cli::framework::ParsedCommand& parsed)
-{
-    std::string identifier;
-    if (ResultPtr failure = resolveOrvexSSDTarget(parsed, TARGET_ORVEXSSD, identifier))
-    {
-        return failure;
-    }
-
-    auto request = qvki::createRequest(jobName, requestTypes::Method, true, identifier);
-
-    std::string destination = parsed.getOptionValue(cli::framework::OPTION_DESTINATION.name);
-    if (!destination.empty() && identifier.empty())
-    {
-        return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
-                                            "-destination can only be used when one -orvexssd is selected.");
-    }
-
-    bool logAddressGiven = false;
-    const std::string logAddress = parsed.getTargetValue(TARGET_GPL.name, &logAddressGiven);
-    if (logAddressGiven)
-    {
-        qvk::core::Attribute address(gpl::LogAddress());
-        if (address.setValueFromString(logAddress).getCode() != 0)
-        {
-            return OrvexSSDFeature::errorResult(exit_codes::INVALID_VALUE,
-                                                "Invalid log address given " + logAddress);
-        }
-        qvki::addPropertyValue(*request, gpl::LogAddress(), logAddress);
-
-        if (ResultPtr failure =
-                addPropertyValues(*request, parsed, {gpl::PageNum(), gpl::SectorCount()}, ValueCheck::TYPE))
-        {
-            return failure;
-        }
-    }
-
-    AnswerPtr answer;
-    if (ResultPtr failure = sendRequest(*request, answer))
-    {
-        return failure;
-    }
-    return writeOutputToFile(*answer, destination);
 }
 
 } // namespace orvexssd

@@ -1,10 +1,15 @@
 // Fetching the answer and judging its status objects, with the stand-in's fault modes.
 #include "e2e/E2eFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <boost/filesystem.hpp>
+
 namespace e2e
 {
 namespace
 {
+namespace fs = boost::filesystem;
 
 const std::vector<std::string> SHOW_DRIVE_0 = {"show", "-orvexssd", "0"};
 const std::string RECEIVE_FAILURE =
@@ -65,6 +70,19 @@ TEST_F(Exchange, AnswerFetchedWithOneSizeQueryAndOneFetch)
     removeAll(callsPath);
     runWithFault(SHOW_DRIVE_0, "size_zero");
     EXPECT_EQ(callsOf("ReceiveXMLMessage").size(), 1u) << readText(callsPath);
+}
+
+// A size above what the tool takes is neither allocated nor fetched; the log stream says why.
+TEST_F(Exchange, AnAnswerAboveTheSizeLimitIsRefusedWithANote)
+{
+    RunResult result = runWithFault(SHOW_DRIVE_0, "absurd_size");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, RECEIVE_FAILURE + "8\n");
+    EXPECT_EQ(result.err,
+              "The answer's size of 4294967295 bytes is above the 1073741824 bytes the tool accepts.\n");
+    const std::vector<std::string> receives = callsOf("ReceiveXMLMessage");
+    ASSERT_EQ(receives.size(), 1u) << readText(callsPath);
+    EXPECT_NE(receives[0].find(" null "), std::string::npos) << receives[0];
 }
 
 TEST_F(Exchange, EmptyAnswerIsAnErrorNotASuccess)
@@ -132,6 +150,54 @@ TEST_F(Exchange, SetFailsOnAFailingStatusInsideTheOutput)
         result = runWithFault({"reset", "-orvexssd", "0", "ResetCRCError=true"}, fault);
         EXPECT_EQ(result.exitCode, 3);
         EXPECT_EQ(result.out, out);
+    }
+}
+
+// A failing status beside the drives of a dump answer fails the dump as it fails a set: its message
+// and code 3, no file written, an existing destination left as it was.
+TEST_F(Exchange, ADumpFailsOnAFailingStatusBesideTheDrives)
+{
+    const std::string folder = temp + "/work";
+    fs::create_directories(folder);
+    const std::string old = "OLD CONTENT";
+    writeText(folder + "/out.bin", old);
+
+    const std::pair<const char*, const char*> FAILING[] = {
+        {"inner_status_error", "Error: Failed to retrieve data from selected device."},
+        {"inner_status_zero_text", "Error: Completed successfully."},
+    };
+    const std::vector<std::string> DUMPS[] = {
+        {"dump", "-nlog", "-orvexssd", "0"},
+        {"dump", "-nlog"},
+        {"dump", "-destination", "out.bin", "-nlog", "-orvexssd", "0"},
+    };
+    for (const auto& [fault, message] : FAILING)
+    {
+        for (const auto& dump : DUMPS)
+        {
+            SCOPED_TRACE(std::string(fault) + ": " + dump[1]);
+            RunOptions options;
+            options.workingDirectory = folder;
+            RunResult result = run(dump, {{"ZEMTA_STANDIN_FAULT", fault}}, options);
+            EXPECT_EQ(result.exitCode, 3);
+            EXPECT_EQ(result.out, std::string(message) + "\n");
+
+            std::vector<std::string> json = dump;
+            json.insert(json.begin() + 1, {"-output", "json"});
+            result = run(json, {{"ZEMTA_STANDIN_FAULT", fault}}, options);
+            EXPECT_EQ(result.exitCode, 3);
+            EXPECT_EQ(nlohmann::json::parse(result.out),
+                      (nlohmann::json{{"Error_Type", 3}, {"Error_Description", message}}))
+                << result.out;
+
+            std::vector<std::string> files;
+            for (const auto& entry : fs::directory_iterator(folder))
+            {
+                files.push_back(entry.path().filename().string());
+            }
+            EXPECT_EQ(files, std::vector<std::string>{"out.bin"});
+            EXPECT_EQ(readText(folder + "/out.bin"), old);
+        }
     }
 }
 

@@ -287,6 +287,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto failing = OrvexSSDFeature::checkOutputStatuses(answer);
     check(result->getErrorCode() == (failing ? 3 : 0), "set and show disagree on the output's statuses");
     check(!failing || failing->getErrorCode() == 3, "output status failure is code 3");
+    // A dump judges only the statuses beside the drives: a subset of those a set judges.
+    auto dumpFailing =
+        OrvexSSDFeature::checkOutputStatuses(answer, OrvexSSDFeature::StatusScope::BESIDE_DRIVES);
+    check(!dumpFailing || (failing && dumpFailing->getErrorCode() == 3),
+          "a dump fails only where a set fails");
 
     for (std::int32_t type = 0; type <= 5; ++type)
     {

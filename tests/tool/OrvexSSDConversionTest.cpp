@@ -166,7 +166,8 @@ TEST(AnswerConversion, JsonOfAConvertedAnswerIsValid)
     EXPECT_TRUE(nlohmann::json::accept(result->output())) << result->output();
 }
 
-// A set judges the statuses inside the output object exactly as the conversion of a show does.
+// A set judges the statuses inside the output object exactly as the conversion of a show does; a
+// dump judges those beside its drives with the same rules.
 TEST(AnswerConversion, OutputStatusesAreJudgedAsTheConversionJudgesThem)
 {
     const auto status = [](const std::string& properties, const std::string& category = "status")
@@ -179,44 +180,52 @@ TEST(AnswerConversion, OutputStatusesAreJudgedAsTheConversionJudgesThem)
                output + "</Object></Object>";
     };
     const std::string failing = status(prop("Code", "5") + prop("Message", "drive failed"));
+    const std::string drive = "<Object name=\"Drive\" key=\"1\">" + failing + "</Object>";
     const struct
     {
         const char* label;
         std::string answer;
-        std::string error; // "" : no error
+        std::string error;     // "" : no error
+        std::string dumpError; // the same answer judged for a dump
     } cases[] = {
         {"no output object",
          "<Object><Object category=\"status\"><Property name=\"Code\" value=\"5\"/>"
          "</Object></Object>",
-         ""},
-        {"an empty output object", answer(""), ""},
-        {"a succeeding status", answer(status(prop("Code", "0") + prop("Message", "fine"))), ""},
-        {"a failing status in the output", answer(failing), "Error: drive failed"},
+         "", ""},
+        {"an empty output object", answer(""), "", ""},
+        {"a succeeding status", answer(status(prop("Code", "0") + prop("Message", "fine"))), "", ""},
+        {"a failing status in the output", answer(failing), "Error: drive failed", "Error: drive failed"},
         {"a failing status of one drive",
          answer("<Object name=\"Drive\" key=\"1\">" + status(prop("Code", "0")) +
                 "</Object>"
                 "<Object name=\"Drive\" key=\"2\">" +
                 failing + "</Object>"),
-         "Error: drive failed"},
+         "Error: drive failed", ""},
+        {"a failing status beside a failing drive",
+         answer(drive + status(prop("Code", "6") + prop("Message", "beside"))), "Error: drive failed",
+         "Error: beside"},
         {"the code text 00 is no zero here", answer(status(prop("Code", "00") + prop("Message", "Done."))),
-         "Error: Done."},
+         "Error: Done.", "Error: Done."},
         {"category and names in any letter case",
-         answer(status(prop("code", "7") + prop("MESSAGE", "upper"), "STATUS")), "Error: upper"},
+         answer(status(prop("code", "7") + prop("MESSAGE", "upper"), "STATUS")), "Error: upper",
+         "Error: upper"},
         {"without a message: category and code as written",
-         answer(status(prop("Category", "10") + prop("Code", "0x10"))), "Error: Category = 10 Code = 0x10"},
+         answer(status(prop("Category", "10") + prop("Code", "0x10"))), "Error: Category = 10 Code = 0x10",
+         "Error: Category = 10 Code = 0x10"},
         {"the failing code of several", answer(status(prop("Code", "0") + prop("Code", "9"))),
-         "Error: Category =  Code = 9"},
+         "Error: Category =  Code = 9", "Error: Category =  Code = 9"},
         {"the first failing status wins",
          answer(status(prop("Code", "1") + prop("Message", "first")) +
                 status(prop("Code", "2") + prop("Message", "second"))),
-         "Error: first"},
+         "Error: first", "Error: first"},
         {"a status nested in a status",
          answer(status(prop("Code", "0") + status(prop("Code", "4") + prop("Message", "inner")))),
-         "Error: inner"},
-        {"a code with a description is no code", answer(status(prop("Code", "5", " description=\"d\""))), ""},
+         "Error: inner", ""},
+        {"a code with a description is no code", answer(status(prop("Code", "5", " description=\"d\""))), "",
+         ""},
         {"a status inside an attribute list is not looked at",
-         answer("<Object category=\"attributeList\" key=\"k\">" + failing + "</Object>"), ""},
-        {"a failing status beside the output object is not the output's", answer("", failing), ""},
+         answer("<Object category=\"attributeList\" key=\"k\">" + failing + "</Object>"), "", ""},
+        {"a failing status beside the output object is not the output's", answer("", failing), "", ""},
     };
     for (const auto& c : cases)
     {
@@ -228,5 +237,15 @@ TEST(AnswerConversion, OutputStatusesAreJudgedAsTheConversionJudgesThem)
             EXPECT_EQ(error->getErrorCode(), 3);
         }
         EXPECT_EQ(OrvexSSDFeature::convertResponse(c.answer)->getErrorCode(), c.error.empty() ? 0 : 3);
+
+        auto tree = qvk::core::XmlConverter::toXml(c.answer);
+        ASSERT_NE(tree, nullptr);
+        auto dumpError =
+            OrvexSSDFeature::checkOutputStatuses(*tree, OrvexSSDFeature::StatusScope::BESIDE_DRIVES);
+        EXPECT_EQ(dumpError ? dumpError->outputText() : "", c.dumpError);
+        if (dumpError)
+        {
+            EXPECT_EQ(dumpError->getErrorCode(), 3);
+        }
     }
 }

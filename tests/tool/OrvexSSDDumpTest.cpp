@@ -3,6 +3,7 @@
 #include "ToolTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <boost/filesystem.hpp>
 #include <sys/stat.h>
@@ -22,7 +23,8 @@ struct Drive
     std::string code = "0";
 };
 
-std::string answer(const std::vector<Drive>& drives)
+// The drives' objects, then the objects beside them inside the output object.
+std::string answer(const std::vector<Drive>& drives, const std::string& beside = "")
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Object><Object category=\"status\">"
                        "<Property name=\"Code\" value=\"0\"/></Object><Object category=\"Output\">";
@@ -38,7 +40,7 @@ std::string answer(const std::vector<Drive>& drives)
         }
         text += "</Object>";
     }
-    return text + "</Object></Object>";
+    return text + beside + "</Object></Object>";
 }
 
 std::vector<std::pair<std::string, std::string>> entries(ObjectResult& result)
@@ -82,7 +84,6 @@ TEST_F(DumpFiles, OneFilePerDriveNamedByLogAndSerialNumber)
     EXPECT_EQ(readWholeFile(folder.file("nlog_S1.bin")), "\x0A\x0B\x0C");
     EXPECT_EQ(readWholeFile(folder.file("nlog_S2.bin")), "\xFF");
     EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"nlog_S1.bin", "nlog_S2.bin"}));
-    EXPECT_EQ(destination, "nlog_S2.bin");
 }
 
 TEST_F(DumpFiles, ADestinationForOneDriveIsUsedExactlyAndReplacesTheFile)
@@ -134,7 +135,7 @@ TEST_F(DumpFiles, NamesFromTheAnswerCannotLeaveTheFolder)
                                                      destination);
     auto list = entries(*result);
     ASSERT_EQ(list.size(), 5u);
-    EXPECT_EQ(list[0], std::make_pair(std::string(".._nlog_a_b_c"),
+    EXPECT_EQ(list[0], std::make_pair(std::string("../nlog_a/b\\c"),
                                       std::string("Successfully written ../nlog data to .._nlog_a_b_c.bin")));
     for (size_t i = 1; i < list.size(); ++i)
     {
@@ -142,6 +143,76 @@ TEST_F(DumpFiles, NamesFromTheAnswerCannotLeaveTheFolder)
     }
     EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{".._nlog_a_b_c.bin"});
     EXPECT_FALSE(boost::filesystem::exists(folder.path() + "/../nlog_a"));
+}
+
+// Two keys that one file name stands for: each entry still names its own drive, in text and in json.
+TEST_F(DumpFiles, EntriesNameTheDriveAsTheAnswerGivesIt)
+{
+    auto result =
+        OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "x/y", "01"}, {"nlog", "x_y", "02"}}), "");
+    const std::string success = "Successfully written nlog data to nlog_x_y.bin";
+    const std::string failure = "Error: Failed to write nlog data to nlog_x_y.bin: an earlier entry of this "
+                                "dump was written to that file";
+    EXPECT_EQ(result->getErrorCode(), 0);
+    EXPECT_EQ(result->outputText(), "\nnlog_x/y : " + success + "\nnlog_x_y : " + failure + "\n");
+
+    result->setOutputType(cli::framework::OUTPUT_TYPE_JSON);
+    const auto json = nlohmann::json::parse(result->output());
+    EXPECT_EQ(json, (nlohmann::json{{"nlog_x/y", success}, {"nlog_x_y", failure}})) << result->output();
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"nlog_x_y.bin"});
+    EXPECT_EQ(readWholeFile(folder.file("nlog_x_y.bin")), "\x01");
+}
+
+// A status object beside the drives is judged before the dump (checkOutputStatuses); here it is no
+// drive: no entry of its own, and no part in the suffix a destination gets for several drives.
+TEST_F(DumpFiles, AStatusObjectBesideTheDrivesIsNoDrive)
+{
+    const std::string failing = "<Object category=\"STATUS\"><Property name=\"Code\" value=\"5\"/>"
+                                "<Property name=\"Message\" value=\"beside\"/></Object>";
+    const std::string succeeding =
+        "<Object category=\"status\"><Property name=\"Code\" value=\"0\"/></Object>";
+    struct Case
+    {
+        const char* label;
+        std::vector<Drive> drives;
+        std::string beside;
+        std::string destination;
+        std::vector<std::pair<std::string, std::string>> expected;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"one drive, a failing status",
+         {{"nlog", "S1", "01"}},
+         failing,
+         "",
+         {{"nlog_S1", "Successfully written nlog data to nlog_S1.bin"}},
+         {"nlog_S1.bin"}},
+        {"one drive and a destination, two statuses",
+         {{"nlog", "S1", "01"}},
+         succeeding + failing,
+         "out.bin",
+         {{"nlog_S1", "Successfully written nlog data to out.bin"}},
+         {"out.bin"}},
+        {"two drives and a destination, a status between them",
+         {{"nlog", "S1", "01"}},
+         succeeding +
+             "<Object name=\"nlog\" key=\"S2\"><Property category=\"payload\" value=\"02\"/></Object>",
+         "out.bin",
+         {{"nlog_S1", "Successfully written nlog data to out_S1.bin"},
+          {"nlog_S2", "Successfully written nlog data to out_S2.bin"}},
+         {"out_S1.bin", "out_S2.bin"}},
+        {"only a status", {}, failing, "out.bin", {}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        auto result = OrvexSSDFeature::writeOutputToFile(answer(c.drives, c.beside), c.destination);
+        EXPECT_EQ(entries(*result), c.expected);
+        EXPECT_EQ(filesIn(folder.path()), c.files);
+        for (const auto& file : c.files)
+        {
+            boost::filesystem::remove(folder.file(file));
+        }
+    }
 }
 
 TEST_F(DumpFiles, PerDriveFailuresAreEntriesAndOtherDrivesAreStillWritten)
@@ -210,9 +281,9 @@ TEST_F(DumpFiles, OneDumpWritesEachFileOnceAndTheFirstStays)
         {"keys that differ in a separator or a control character",
          {{"nlog", "S/1", "01"}, {"nlog", "S\\1", "02"}, {"nlog", "S\t1", "03"}},
          "",
-         {{"nlog_S_1", "Successfully written nlog data to nlog_S_1.bin"},
-          {"nlog_S_1", "Error: Failed to write nlog data to nlog_S_1.bin" + earlier},
-          {"nlog_S_1", "Error: Failed to write nlog data to nlog_S_1.bin" + earlier}},
+         {{"nlog_S/1", "Successfully written nlog data to nlog_S_1.bin"},
+          {"nlog_S\\1", "Error: Failed to write nlog data to nlog_S_1.bin" + earlier},
+          {"nlog_S\t1", "Error: Failed to write nlog data to nlog_S_1.bin" + earlier}},
          "nlog_S_1.bin",
          "\x01"},
         {"a destination for several drives with the same key",
@@ -247,6 +318,7 @@ TEST_F(DumpFiles, OneDumpWritesEachFileOnceAndTheFirstStays)
     EXPECT_EQ(readWholeFile(folder.file("nlog_S1.bin")), "\x07");
 }
 
+// Only the file name is made safe; the entry names the drive as the answer does.
 TEST_F(DumpFiles, ControlCharactersInNamesBecomeUnderscores)
 {
     std::string destination;
@@ -256,9 +328,9 @@ TEST_F(DumpFiles, ControlCharactersInNamesBecomeUnderscores)
         destination);
     EXPECT_EQ(entries(*result),
               (std::vector<std::pair<std::string, std::string>>{
-                  {"nlog_[2J_S__", "Successfully written nlog\x1b[2J data to nlog_[2J_S__.bin"},
-                  {"n_log_S_2", "Successfully written n\x7flog data to n_log_S_2.bin"},
-                  {"nlog__S3_", "Successfully written nlog data to nlog__S3_.bin"}}));
+                  {"nlog\x1b[2J_S\x01\x1f", "Successfully written nlog\x1b[2J data to nlog_[2J_S__.bin"},
+                  {"n\x7flog_S\t2", "Successfully written n\x7flog data to n_log_S_2.bin"},
+                  {"nlog_\nS3\x1b", "Successfully written nlog data to nlog__S3_.bin"}}));
     EXPECT_EQ(filesIn(folder.path()),
               (std::vector<std::string>{"n_log_S_2.bin", "nlog_[2J_S__.bin", "nlog__S3_.bin"}));
 }

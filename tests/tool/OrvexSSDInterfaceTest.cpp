@@ -409,36 +409,60 @@ TEST_F(InterfaceLibrary, ExchangeFaults)
         std::string fault;
         int code;
         std::string text; // "" : success; a text ending in "=" is followed by anything
+        bool fetched;     // whether the size query was followed by a fetch into a buffer
+        std::string note = "";
     } cases[] = {
-        {"receive_fail", 2, receiveFailure},
-        {"fetch_fail", 2, receiveFailure},
-        {"size_zero", 2, receiveFailure + "0"},
-        {"undersized", 2, receiveFailure + "8"},
-        {"absurd_size", 2, receiveFailure + "8"},
-        {"send_fail", 2, receiveFailure},
-        {"oversized", 0, ""},
-        {"oversized_padded", 0, ""},
-        {"oversized_filled", 0, ""},
-        {"not_xml", 10, "Error: QVK Interface failure receiving XML Response. No valid data received."},
-        {"status_error_no_message", 3, "Error: Category = "},
-        {"status_zero_text", 0, ""},
-        {"no_status", 0, ""},
-        {"two_statuses", 0, ""},
-        {"inner_status_error", 3, ""},
-        {"inner_status_zero_text", 3, ""},
-        {"no_output", 0, ""},
+        {"receive_fail", 2, receiveFailure, false},
+        {"fetch_fail", 2, receiveFailure, true},
+        {"size_zero", 2, receiveFailure + "0", false},
+        {"undersized", 2, receiveFailure + "8", true},
+        // A size above the limit is neither allocated nor fetched.
+        {"absurd_size", 2, receiveFailure + "8", false,
+         "The answer's size of 4294967295 bytes is above the 1073741824 bytes the tool accepts.\n"},
+        {"send_fail", 2, receiveFailure, false},
+        {"oversized", 0, "", true},
+        {"oversized_padded", 0, "", true},
+        {"oversized_filled", 0, "", true},
+        {"not_xml", 10, "Error: QVK Interface failure receiving XML Response. No valid data received.", true},
+        {"status_error_no_message", 3, "Error: Category = ", true},
+        {"status_zero_text", 0, "", true},
+        {"no_status", 0, "", true},
+        {"two_statuses", 0, "", true},
+        {"inner_status_error", 3, "", true},
+        {"inner_status_zero_text", 3, "", true},
+        {"no_output", 0, "", true},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.fault);
         setFault(c.fault);
+        boost::filesystem::remove(folder.file("calls.txt"));
         auto drives = feature();
-        auto result = run(*drives, 0, showDrive("0"));
+        std::unique_ptr<cli::framework::ResultBase> result;
+        std::string logged;
+        {
+            zemta::testing::StreamCapture log(std::clog);
+            result = run(*drives, 0, showDrive("0"));
+            logged = log.text();
+        }
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->getErrorCode(), c.code) << c.fault << ": " << result->outputText();
+        EXPECT_EQ(result->getErrorCode(), c.code) << result->outputText();
         if (!c.text.empty())
         {
-            EXPECT_EQ(result->outputText().rfind(c.text, 0), 0u) << c.fault << ": " << result->outputText();
+            EXPECT_EQ(result->outputText().rfind(c.text, 0), 0u) << result->outputText();
         }
+        EXPECT_EQ(logged, c.note);
+
+        std::vector<std::string> receives;
+        for (const auto& line : lines(readWholeFile(folder.file("calls.txt"))))
+        {
+            if (line.rfind("ReceiveXMLMessage ", 0) == 0)
+            {
+                receives.push_back(line.find(" buffer ") == std::string::npos ? "query" : "fetch");
+            }
+        }
+        EXPECT_EQ(receives, c.fetched ? (std::vector<std::string>{"query", "fetch"})
+                                      : std::vector<std::string>{"query"});
     }
 }
 

@@ -117,6 +117,39 @@ bool readIndexText(const std::string& text, std::int32_t& value)
     return true;
 }
 
+// A CSMI SAS address text: 1 to 16 hexadecimal digits of either case, no prefix, no blanks.
+bool readSasAddressText(const std::string& text, std::uint64_t& value)
+{
+    if (text.empty() || text.size() > 2 * SAS_ADDRESS_SIZE)
+    {
+        return false;
+    }
+    std::uint64_t number = 0;
+    for (const char character : text)
+    {
+        std::uint64_t digit = 0;
+        if (character >= '0' && character <= '9')
+        {
+            digit = static_cast<std::uint64_t>(character - '0');
+        }
+        else if (character >= 'a' && character <= 'f')
+        {
+            digit = static_cast<std::uint64_t>(character - 'a' + 10);
+        }
+        else if (character >= 'A' && character <= 'F')
+        {
+            digit = static_cast<std::uint64_t>(character - 'A' + 10);
+        }
+        else
+        {
+            return false;
+        }
+        number = (number << 4) | digit;
+    }
+    value = number;
+    return true;
+}
+
 template <typename Match>
 std::shared_ptr<Device> firstDevice(const std::vector<std::shared_ptr<Device>>& devices, Match match)
 {
@@ -337,12 +370,12 @@ std::shared_ptr<Device> DeviceManager::GetDevice(const Attribute& identifier) co
             return nullptr;
         }
         std::int32_t port = 0;
-        if (!readIndexText(pieces[0], port))
+        std::uint64_t address = 0;
+        if (!readIndexText(pieces[0], port) || !readSasAddressText(pieces[1], address))
         {
             return nullptr;
         }
-        const std::uint64_t address = bytes::swap64(strings::hexToUint64("0x" + pieces[1]));
-        return getDeviceByCSMI(port, address);
+        return getDeviceByCSMI(port, bytes::swap64(address));
     }
     if (kind == xml::identifiers::DriveId)
     {

@@ -50,7 +50,8 @@ public:
 
     // The device an identifier names; its name is the kind (xml::identifiers),
     // its string value the text. Empty when none matches. An Index, and the port of a
-    // CSMI identifier, are decimal digits only with a value of at most 2147483647.
+    // CSMI identifier, are decimal digits only with a value of at most 2147483647; the
+    // SAS address of a CSMI identifier is 1 to 16 hexadecimal digits without a prefix.
     std::shared_ptr<Device> GetDevice(const Attribute& identifier) const;
     std::shared_ptr<Device> getDeviceByIndex(std::int32_t index) const;
     std::shared_ptr<Device> getDeviceBySerialNumber(const std::string& serialNumber) const;

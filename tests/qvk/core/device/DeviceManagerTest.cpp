@@ -277,6 +277,50 @@ TEST_F(FilledManager, CsmiIdentifiers)
     EXPECT_FALSE(manager.getDeviceByCSMI(3, 0x0006050403020150ULL)) << "only 8-byte addresses match";
 }
 
+// The address half is 1 to 16 hexadecimal digits of either case, read most significant first;
+// any other text finds no device, not the device whose address is all zeros.
+TEST_F(FilledManager, CsmiAddressTexts)
+{
+    const std::uint8_t zeros[8] = {};
+    const std::uint8_t lowest[8] = {0, 0, 0, 0, 0, 0, 0, 0x01};
+    const std::uint8_t full[8] = {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89};
+    const std::uint8_t* addresses[] = {zeros, lowest, full};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        device(i)->setAttribute(Attribute(p::CSMI(), true));
+        device(i)->setAttribute(Attribute(p::SCSIPortNumber(), std::int32_t(3)));
+        device(i)->setAttribute(Attribute(p::SASAddress(), addresses[i], 8));
+    }
+    struct Case
+    {
+        std::string text;
+        std::string found;
+    } cases[] = {
+        {"3,0", "/dev/a"},
+        {"3,0000000000000000", "/dev/a"},
+        {"3,1", "/dev/b"},
+        {"3,00000001", "/dev/b"},
+        {"3,ABCDEF0123456789", "/dev/c"},
+        {"3,abcdef0123456789", "/dev/c"},
+        {"3,zz", "<none>"},
+        {"3,", "<none>"},
+        {"3, ", "<none>"},
+        {"3,0x0", "<none>"},
+        {"3,0x1", "<none>"},
+        {"3, 1", "<none>"},
+        {"3,1 ", "<none>"},
+        {"3,-1", "<none>"},
+        {"3,1g", "<none>"},
+        {"3,00000000000000001", "<none>"},
+        {"3,ABCDEF01234567890", "<none>"},
+    };
+    for (const auto& one : cases)
+    {
+        EXPECT_EQ(one.found, pathOf(manager.GetDevice(identifier(ids::CSMIIdentifier, one.text))))
+            << "'" << one.text << "'";
+    }
+}
+
 TEST_F(FilledManager, CsmiTextThatDoesNotSplitInTwoIsLoggedAndFindsNothing)
 {
     const char* texts[] = {"3", "3,50,01", ""};
