@@ -7,7 +7,9 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace qvk
@@ -123,9 +125,75 @@ bool appendBytes(const std::string& path, const char* bytes, std::size_t count)
     return writeWithFlags(path, bytes, count, O_APPEND);
 }
 
-bool writeInPlace(const std::string& path, const char* bytes, std::size_t count)
+// Without a way to reserve blocks: the size limit and the free space must allow the growth.
+bool roomWithoutReserving(int fd, const struct stat& info, std::size_t count)
 {
-    return writeWithFlags(path, bytes, count, O_TRUNC);
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && count > limit.rlim_cur)
+    {
+        return false;
+    }
+    const std::uint64_t allocated = static_cast<std::uint64_t>(info.st_blocks) * 512u;
+    if (count <= allocated)
+    {
+        return true;
+    }
+    struct statvfs volume;
+    if (::fstatvfs(fd, &volume) != 0 || volume.f_frsize == 0)
+    {
+        return false;
+    }
+    const std::uint64_t growth = count - allocated;
+    return growth / volume.f_frsize < static_cast<std::uint64_t>(volume.f_bavail);
+}
+
+// Makes sure the file can hold count bytes before any old byte is overwritten. A failure
+// leaves the content as it was (a reservation that grew the file is cut back).
+bool reserve(int fd, std::size_t count)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        return false;
+    }
+    if (count == 0)
+    {
+        return true;
+    }
+    if (count > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+    {
+        return false;
+    }
+    const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(count));
+    if (reserved == 0)
+    {
+        return true;
+    }
+    struct stat after;
+    if (::fstat(fd, &after) == 0 && after.st_size > info.st_size)
+    {
+        static_cast<void>(::ftruncate(fd, info.st_size));
+    }
+    // The file system cannot reserve (the C library's emulation reads, hence EBADF on a
+    // descriptor open for writing only).
+    const bool unsupported = reserved == EOPNOTSUPP || reserved == EINVAL || reserved == EBADF;
+    return unsupported && roomWithoutReserving(fd, info, count);
+}
+
+// For a regular file that cannot be replaced: the new content is reserved first, then written
+// over the old bytes, the file cut to its new length and synced. Only a failure after the
+// reservation (an I/O error) can leave the file changed.
+bool overwriteInPlace(const std::string& path, const char* bytes, std::size_t count)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return false;
+    }
+    bool written = reserve(fd, count) && writeAll(fd, bytes, count) &&
+                   ::ftruncate(fd, static_cast<off_t>(count)) == 0 && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    return written;
 }
 
 std::string folderOf(const std::string& path)
@@ -173,7 +241,7 @@ bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
     if (exists && !S_ISREG(existing.st_mode))
     {
         // Devices, pipes and the like are written in place.
-        return writeInPlace(target, bytes, count);
+        return writeWithFlags(target, bytes, count, O_TRUNC);
     }
 
     const std::string folder = folderOf(target);
@@ -182,7 +250,7 @@ bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
     if (fd < 0)
     {
         // A folder that takes no new file may still hold a writable file: write it in place.
-        return exists && writeInPlace(target, bytes, count);
+        return exists && overwriteInPlace(target, bytes, count);
     }
     mode_t mode = 0;
     if (exists)

@@ -1,12 +1,16 @@
+#include "FileCallFaults.h"
 #include "qvk/core/Files.h"
 #include "qvk/core/Os.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,10 +20,39 @@
 
 namespace files = qvk::core::files;
 namespace os = qvk::core::os;
+using filefaults::Call;
+using filefaults::Fault;
 using qvk::core::Payload;
 
 namespace
 {
+
+// A file-size limit, with SIGXFSZ ignored, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        struct rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, handler_);
+    }
+
+    bool set() const { return set_; }
+
+private:
+    struct rlimit previous_;
+    void (*handler_)(int);
+    bool set_;
+};
 
 class FilesTest : public ::testing::Test
 {
@@ -45,6 +78,15 @@ protected:
     {
         std::ifstream in(path(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Empties the folder, so that each case of a table sees only its own files.
+    void clear() const
+    {
+        for (const std::string& name : entries())
+        {
+            std::system(("rm -rf '" + path(name) + "'").c_str());
+        }
     }
 
     std::vector<std::string> entries() const
@@ -255,6 +297,107 @@ TEST_F(FilesTest, FileInAFolderWithoutWriteAccessIsStillWritten)
     chmod(dir.c_str(), 0755);
     EXPECT_EQ("new", get("a"));
     EXPECT_EQ(1u, entries().size());
+}
+
+// Without a temporary file (no free inode) an existing file is rewritten in place: the same file,
+// its mode kept, holding exactly the new content, whatever the file system can reserve.
+TEST_F(FilesTest, InPlaceWritesLeaveExactlyTheNewContent)
+{
+    const std::string longer(10000, 'n');
+    const struct
+    {
+        const char* label;
+        std::string old;
+        std::string written;
+        int reservation; // the error the reservation reports; 0: none
+    } cases[] = {
+        {"shorter", "old content that is longer", "new", 0},
+        {"longer", "old", longer, 0},
+        {"same length", "old", "new", 0},
+        {"empty", "old content", "", 0},
+        {"shorter, nothing reserved (unsupported)", "old content that is longer", "new", EOPNOTSUPP},
+        {"longer, nothing reserved (invalid)", "old", longer, EINVAL},
+        {"longer, nothing reserved (emulation that reads)", "old", longer, EBADF},
+    };
+    for (const auto& c : cases)
+    {
+        clear();
+        put("target", c.old);
+        ASSERT_EQ(0, chmod(path("target").c_str(), 0640));
+        struct stat before;
+        ASSERT_EQ(0, stat(path("target").c_str(), &before));
+        bool written = false;
+        int attempts = 0;
+        {
+            Fault noTemporary(Call::Mkstemp, ENOSPC);
+            std::unique_ptr<Fault> reservation;
+            if (c.reservation != 0)
+            {
+                reservation.reset(new Fault(Call::Fallocate, c.reservation));
+            }
+            written = files::writeFile(path("target"), c.written, false);
+            attempts = noTemporary.hits();
+        }
+        EXPECT_TRUE(written) << c.label;
+        EXPECT_EQ(1, attempts) << c.label;
+        EXPECT_TRUE(get("target") == c.written) << c.label << ": " << get("target").size() << " bytes";
+        struct stat after;
+        ASSERT_EQ(0, stat(path("target").c_str(), &after));
+        EXPECT_EQ(before.st_ino, after.st_ino) << c.label;
+        EXPECT_EQ(0640u, after.st_mode & 07777) << c.label;
+        EXPECT_EQ(1u, entries().size()) << c.label;
+    }
+}
+
+// A write in place that cannot hold the whole new content touches nothing and fails.
+TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
+{
+    const std::string old = "old settings, every byte of them";
+    const std::string longer(10000, 'n');
+    const struct
+    {
+        const char* label;
+        std::string written;
+        rlim_t limit;    // file-size limit; 0: none
+        int reservation; // the error the reservation reports; 0: as the file system does
+        bool fullVolume; // the volume reports no free block
+    } cases[] = {
+        {"past the size limit", longer, old.size(), 0, false},
+        {"refused by the volume", longer, 0, ENOSPC, false},
+        {"nothing reserved, past the size limit", longer, old.size(), EOPNOTSUPP, false},
+        {"nothing reserved, no free block", longer, 0, EOPNOTSUPP, true},
+        {"nothing reserved (invalid), no free block", longer, 0, EINVAL, true},
+    };
+    for (const auto& c : cases)
+    {
+        clear();
+        put("target", old);
+        bool written = true;
+        bool limited = true;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (c.limit != 0)
+            {
+                limit.reset(new FileSizeLimit(c.limit));
+                limited = limit->set();
+            }
+            Fault noTemporary(Call::Mkstemp, ENOSPC);
+            std::unique_ptr<Fault> reservation, volume;
+            if (c.reservation != 0)
+            {
+                reservation.reset(new Fault(Call::Fallocate, c.reservation));
+            }
+            if (c.fullVolume)
+            {
+                volume.reset(new Fault(Call::Fstatvfs, 0));
+            }
+            written = files::writeFile(path("target"), c.written, false);
+        }
+        ASSERT_TRUE(limited) << c.label;
+        EXPECT_FALSE(written) << c.label;
+        EXPECT_TRUE(get("target") == old) << c.label << ": " << get("target").size() << " bytes";
+        EXPECT_EQ(1u, entries().size()) << c.label;
+    }
 }
 
 TEST_F(FilesTest, WriteFailsForAMissingFolder)
