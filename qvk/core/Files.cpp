@@ -227,8 +227,8 @@ bool followLinks(const std::string& path, std::string& target)
     return false;
 }
 
-// Replaces the file as a whole: the bytes go to a temporary file in the same folder,
-// which is then renamed over the target, so a failed write leaves the old content.
+// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
+// synced and then renamed over the target, so a failed write leaves the old content.
 bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
 {
     std::string target;
@@ -263,7 +263,7 @@ bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, count);
+    bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, count) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temp.c_str(), target.c_str()) != 0)
     {

@@ -400,6 +400,65 @@ TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
     }
 }
 
+// Every call of a write that can fail makes the write fail; a replacing write then keeps the old
+// content, and no write leaves a temporary file.
+TEST_F(FilesTest, EachFailingCallFailsTheWrite)
+{
+    enum Mode
+    {
+        Replace,
+        InPlace,
+        Append
+    };
+    const struct
+    {
+        Mode mode;
+        Call call;
+        int error;
+        bool keepsOld;
+    } cases[] = {
+        {Replace, Call::Write, ENOSPC, true},    {Replace, Call::Fsync, EIO, true},
+        {Replace, Call::Close, EIO, true},       {Replace, Call::Rename, EBUSY, true},
+        {InPlace, Call::Write, ENOSPC, true},    {InPlace, Call::Ftruncate, EIO, false},
+        {InPlace, Call::Fsync, EIO, false},      {InPlace, Call::Close, EIO, false},
+        {Append, Call::Write, ENOSPC, true},     {Append, Call::Close, EIO, false},
+    };
+    const char* const modes[] = {"replace", "in place", "append"};
+    const std::string old = "old content, longer than the new";
+    const std::uint8_t bytes[] = {'n', 'e', 'w'};
+    for (const auto& c : cases)
+    {
+        for (const bool payload : {false, true})
+        {
+            const std::string label = std::string(modes[c.mode]) + ", " + filefaults::name(c.call) +
+                                      (payload ? " (bytes)" : " (text)");
+            clear();
+            put("target", old);
+            bool written = true;
+            int failures = 0;
+            {
+                std::unique_ptr<Fault> noTemporary;
+                if (c.mode == InPlace)
+                {
+                    noTemporary.reset(new Fault(Call::Mkstemp, ENOSPC));
+                }
+                Fault fault(c.call, c.error);
+                const bool append = c.mode == Append;
+                written = payload ? files::writeFile(path("target"), Payload(bytes, 3), append)
+                                  : files::writeFile(path("target"), std::string("new"), append);
+                failures = fault.hits();
+            }
+            EXPECT_FALSE(written) << label;
+            EXPECT_GE(failures, 1) << label;
+            if (c.keepsOld)
+            {
+                EXPECT_EQ(old, get("target")) << label;
+            }
+            EXPECT_EQ(1u, entries().size()) << label << ": a temporary file is left";
+        }
+    }
+}
+
 TEST_F(FilesTest, WriteFailsForAMissingFolder)
 {
     EXPECT_FALSE(files::writeFile(path("no/such"), std::string("x"), false));
