@@ -1,11 +1,17 @@
 #include "qvk/core/Files.h"
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <pthread.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -196,6 +202,112 @@ bool overwriteInPlace(const std::string& path, const char* bytes, std::size_t co
     return written;
 }
 
+// Removes the temporary file of a replacing write when SIGINT, SIGTERM or SIGHUP ends the
+// process. One replacing write at a time keeps its path here; the handler only reads it.
+namespace pending
+{
+
+const int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t SIGNAL_COUNT = sizeof(SIGNALS) / sizeof(SIGNALS[0]);
+
+std::mutex writerLock;
+struct sigaction previous[SIGNAL_COUNT];
+bool handled[SIGNAL_COUNT];
+char path[PATH_MAX];
+std::atomic<bool> ready(false);
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler reads the flag");
+
+void removeAndRaise(int signal)
+{
+    const int error = errno;
+    if (ready.load())
+    {
+        ::unlink(path);
+    }
+    for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
+    {
+        if (SIGNALS[i] == signal)
+        {
+            ::sigaction(signal, &previous[i], nullptr);
+        }
+    }
+    // Delivered with the previous action once the handler returns.
+    ::raise(signal);
+    errno = error;
+}
+
+sigset_t signalSet()
+{
+    sigset_t set;
+    ::sigemptyset(&set);
+    for (const int signal : SIGNALS)
+    {
+        ::sigaddset(&set, signal);
+    }
+    return set;
+}
+
+// Holds the writer lock and the handlers from before the temporary file is made until it has
+// been renamed or removed. Signals that were ignored stay ignored.
+class Guard
+{
+public:
+    Guard() : lock_(writerLock)
+    {
+        const sigset_t set = signalSet();
+        ::pthread_sigmask(SIG_BLOCK, &set, &mask_);
+        struct sigaction action = {};
+        action.sa_handler = removeAndRaise;
+        action.sa_mask = set;
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
+        {
+            handled[i] = ::sigaction(SIGNALS[i], nullptr, &previous[i]) == 0 && previous[i].sa_handler != SIG_IGN;
+            if (handled[i])
+            {
+                handled[i] = ::sigaction(SIGNALS[i], &action, nullptr) == 0;
+            }
+        }
+    }
+
+    ~Guard()
+    {
+        const sigset_t set = signalSet();
+        ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+        ready.store(false);
+        for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
+        {
+            if (handled[i])
+            {
+                ::sigaction(SIGNALS[i], &previous[i], nullptr);
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    }
+
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+    // Makes the temporary file with the signals blocked, so that it is never left unknown.
+    int makeTemporary(std::string& temp)
+    {
+        const int fd = ::mkstemp(&temp[0]);
+        if (fd >= 0 && temp.size() < sizeof(path))
+        {
+            std::memcpy(path, temp.c_str(), temp.size() + 1);
+            ready.store(true);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        return fd;
+    }
+
+private:
+    std::lock_guard<std::mutex> lock_;
+    sigset_t mask_;
+};
+
+} // namespace pending
+
 std::string folderOf(const std::string& path)
 {
     const std::string::size_type slash = path.rfind('/');
@@ -246,7 +358,8 @@ bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
 
     const std::string folder = folderOf(target);
     std::string temp = folder + "." + target.substr(folder.size()) + ".XXXXXX";
-    const int fd = ::mkstemp(&temp[0]);
+    pending::Guard guard;
+    const int fd = guard.makeTemporary(temp);
     if (fd < 0)
     {
         // A folder that takes no new file may still hold a writable file: write it in place.

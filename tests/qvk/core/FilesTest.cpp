@@ -459,6 +459,103 @@ TEST_F(FilesTest, EachFailingCallFailsTheWrite)
     }
 }
 
+// SIGINT, SIGTERM or SIGHUP during a replacing write ends the process by that signal, and only the
+// old file is left.
+TEST_F(FilesTest, ASignalDuringAReplaceRemovesTheTemporaryFile)
+{
+    const std::string old = "old content";
+    const std::string longer(100000, 'n');
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+    {
+        clear();
+        put("target", old);
+        const pid_t pid = fork();
+        ASSERT_NE(-1, pid);
+        if (pid == 0)
+        {
+            signal(signalNumber, SIG_DFL);
+            Fault interrupted(Call::Write, 0, signalNumber);
+            files::writeFile(path("target"), longer, false);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(pid, waitpid(pid, &status, 0));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+            << strsignal(signalNumber) << ": status " << status;
+        EXPECT_EQ(old, get("target")) << strsignal(signalNumber);
+        EXPECT_EQ(std::vector<std::string>{"target"}, entries()) << strsignal(signalNumber);
+    }
+}
+
+namespace
+{
+volatile std::sig_atomic_t caught = 0;
+void countSignal(int)
+{
+    ++caught;
+}
+} // namespace
+
+// A write leaves the signal dispositions and the signal mask as it found them. An ignored signal
+// stays ignored during the write; a signal the program handles itself still costs the temporary
+// file, so that write fails and the old content stays.
+TEST_F(FilesTest, SignalDispositionsSurviveAWrite)
+{
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction saved[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(0, sigaction(signals[i], nullptr, &saved[i]));
+    }
+    sigset_t maskBefore;
+    ASSERT_EQ(0, sigprocmask(SIG_SETMASK, nullptr, &maskBefore));
+
+    signal(SIGINT, countSignal);
+    signal(SIGTERM, countSignal);
+    signal(SIGHUP, SIG_IGN);
+    put("target", "old");
+    const bool plain = files::writeFile(path("target"), std::string("plain"), false);
+    bool ignored = false;
+    {
+        Fault hangUp(Call::Write, 0, SIGHUP);
+        ignored = files::writeFile(path("target"), std::string("ignored"), false);
+    }
+    const std::string afterIgnored = get("target");
+    caught = 0;
+    bool handled = true;
+    {
+        Fault interrupt(Call::Write, 0, SIGINT);
+        handled = files::writeFile(path("target"), std::string("handled"), false);
+    }
+    const int caughtDuringWrite = caught;
+    struct sigaction now[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        sigaction(signals[i], nullptr, &now[i]);
+    }
+    sigset_t maskAfter;
+    sigprocmask(SIG_SETMASK, nullptr, &maskAfter);
+    for (int i = 0; i < 3; ++i)
+    {
+        sigaction(signals[i], &saved[i], nullptr);
+    }
+
+    EXPECT_TRUE(plain);
+    EXPECT_TRUE(ignored);
+    EXPECT_EQ("ignored", afterIgnored);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(1, caughtDuringWrite);
+    EXPECT_EQ("ignored", get("target"));
+    EXPECT_EQ(std::vector<std::string>{"target"}, entries());
+    EXPECT_EQ(countSignal, now[0].sa_handler);
+    EXPECT_EQ(countSignal, now[1].sa_handler);
+    EXPECT_EQ(SIG_IGN, now[2].sa_handler);
+    for (const int signalNumber : signals)
+    {
+        EXPECT_EQ(sigismember(&maskBefore, signalNumber), sigismember(&maskAfter, signalNumber)) << signalNumber;
+    }
+}
+
 TEST_F(FilesTest, WriteFailsForAMissingFolder)
 {
     EXPECT_FALSE(files::writeFile(path("no/such"), std::string("x"), false));
