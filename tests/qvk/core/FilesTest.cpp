@@ -1,12 +1,16 @@
+#include "FileCallFaults.h"
 #include "qvk/core/Files.h"
 #include "qvk/core/Os.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,10 +20,39 @@
 
 namespace files = qvk::core::files;
 namespace os = qvk::core::os;
+using filefaults::Call;
+using filefaults::Fault;
 using qvk::core::Payload;
 
 namespace
 {
+
+// A file-size limit, with SIGXFSZ ignored, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        struct rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, handler_);
+    }
+
+    bool set() const { return set_; }
+
+private:
+    struct rlimit previous_;
+    void (*handler_)(int);
+    bool set_;
+};
 
 class FilesTest : public ::testing::Test
 {
@@ -45,6 +78,15 @@ protected:
     {
         std::ifstream in(path(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Empties the folder, so that each case of a table sees only its own files.
+    void clear() const
+    {
+        for (const std::string& name : entries())
+        {
+            std::system(("rm -rf '" + path(name) + "'").c_str());
+        }
     }
 
     std::vector<std::string> entries() const
@@ -255,6 +297,263 @@ TEST_F(FilesTest, FileInAFolderWithoutWriteAccessIsStillWritten)
     chmod(dir.c_str(), 0755);
     EXPECT_EQ("new", get("a"));
     EXPECT_EQ(1u, entries().size());
+}
+
+// Without a temporary file (no free inode) an existing file is rewritten in place: the same file,
+// its mode kept, holding exactly the new content, whatever the file system can reserve.
+TEST_F(FilesTest, InPlaceWritesLeaveExactlyTheNewContent)
+{
+    const std::string longer(10000, 'n');
+    const struct
+    {
+        const char* label;
+        std::string old;
+        std::string written;
+        int reservation; // the error the reservation reports; 0: none
+    } cases[] = {
+        {"shorter", "old content that is longer", "new", 0},
+        {"longer", "old", longer, 0},
+        {"same length", "old", "new", 0},
+        {"empty", "old content", "", 0},
+        {"shorter, nothing reserved (unsupported)", "old content that is longer", "new", EOPNOTSUPP},
+        {"longer, nothing reserved (invalid)", "old", longer, EINVAL},
+        {"longer, nothing reserved (emulation that reads)", "old", longer, EBADF},
+    };
+    for (const auto& c : cases)
+    {
+        clear();
+        put("target", c.old);
+        ASSERT_EQ(0, chmod(path("target").c_str(), 0640));
+        struct stat before;
+        ASSERT_EQ(0, stat(path("target").c_str(), &before));
+        bool written = false;
+        int attempts = 0;
+        {
+            Fault noTemporary(Call::Mkstemp, ENOSPC);
+            std::unique_ptr<Fault> reservation;
+            if (c.reservation != 0)
+            {
+                reservation.reset(new Fault(Call::Fallocate, c.reservation));
+            }
+            written = files::writeFile(path("target"), c.written, false);
+            attempts = noTemporary.hits();
+        }
+        EXPECT_TRUE(written) << c.label;
+        EXPECT_EQ(1, attempts) << c.label;
+        EXPECT_TRUE(get("target") == c.written) << c.label << ": " << get("target").size() << " bytes";
+        struct stat after;
+        ASSERT_EQ(0, stat(path("target").c_str(), &after));
+        EXPECT_EQ(before.st_ino, after.st_ino) << c.label;
+        EXPECT_EQ(0640u, after.st_mode & 07777) << c.label;
+        EXPECT_EQ(1u, entries().size()) << c.label;
+    }
+}
+
+// A write in place that cannot hold the whole new content touches nothing and fails.
+TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
+{
+    const std::string old = "old settings, every byte of them";
+    const std::string longer(10000, 'n');
+    const struct
+    {
+        const char* label;
+        std::string written;
+        rlim_t limit;    // file-size limit; 0: none
+        int reservation; // the error the reservation reports; 0: as the file system does
+        bool fullVolume; // the volume reports no free block
+    } cases[] = {
+        {"past the size limit", longer, old.size(), 0, false},
+        {"refused by the volume", longer, 0, ENOSPC, false},
+        {"nothing reserved, past the size limit", longer, old.size(), EOPNOTSUPP, false},
+        {"nothing reserved, no free block", longer, 0, EOPNOTSUPP, true},
+        {"nothing reserved (invalid), no free block", longer, 0, EINVAL, true},
+    };
+    for (const auto& c : cases)
+    {
+        clear();
+        put("target", old);
+        bool written = true;
+        bool limited = true;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (c.limit != 0)
+            {
+                limit.reset(new FileSizeLimit(c.limit));
+                limited = limit->set();
+            }
+            Fault noTemporary(Call::Mkstemp, ENOSPC);
+            std::unique_ptr<Fault> reservation, volume;
+            if (c.reservation != 0)
+            {
+                reservation.reset(new Fault(Call::Fallocate, c.reservation));
+            }
+            if (c.fullVolume)
+            {
+                volume.reset(new Fault(Call::Fstatvfs, 0));
+            }
+            written = files::writeFile(path("target"), c.written, false);
+        }
+        ASSERT_TRUE(limited) << c.label;
+        EXPECT_FALSE(written) << c.label;
+        EXPECT_TRUE(get("target") == old) << c.label << ": " << get("target").size() << " bytes";
+        EXPECT_EQ(1u, entries().size()) << c.label;
+    }
+}
+
+// Every call of a write that can fail makes the write fail; a replacing write then keeps the old
+// content, and no write leaves a temporary file.
+TEST_F(FilesTest, EachFailingCallFailsTheWrite)
+{
+    enum Mode
+    {
+        Replace,
+        InPlace,
+        Append
+    };
+    const struct
+    {
+        Mode mode;
+        Call call;
+        int error;
+        bool keepsOld;
+    } cases[] = {
+        {Replace, Call::Write, ENOSPC, true},    {Replace, Call::Fsync, EIO, true},
+        {Replace, Call::Close, EIO, true},       {Replace, Call::Rename, EBUSY, true},
+        {InPlace, Call::Write, ENOSPC, true},    {InPlace, Call::Ftruncate, EIO, false},
+        {InPlace, Call::Fsync, EIO, false},      {InPlace, Call::Close, EIO, false},
+        {Append, Call::Write, ENOSPC, true},     {Append, Call::Close, EIO, false},
+    };
+    const char* const modes[] = {"replace", "in place", "append"};
+    const std::string old = "old content, longer than the new";
+    const std::uint8_t bytes[] = {'n', 'e', 'w'};
+    for (const auto& c : cases)
+    {
+        for (const bool payload : {false, true})
+        {
+            const std::string label = std::string(modes[c.mode]) + ", " + filefaults::name(c.call) +
+                                      (payload ? " (bytes)" : " (text)");
+            clear();
+            put("target", old);
+            bool written = true;
+            int failures = 0;
+            {
+                std::unique_ptr<Fault> noTemporary;
+                if (c.mode == InPlace)
+                {
+                    noTemporary.reset(new Fault(Call::Mkstemp, ENOSPC));
+                }
+                Fault fault(c.call, c.error);
+                const bool append = c.mode == Append;
+                written = payload ? files::writeFile(path("target"), Payload(bytes, 3), append)
+                                  : files::writeFile(path("target"), std::string("new"), append);
+                failures = fault.hits();
+            }
+            EXPECT_FALSE(written) << label;
+            EXPECT_GE(failures, 1) << label;
+            if (c.keepsOld)
+            {
+                EXPECT_EQ(old, get("target")) << label;
+            }
+            EXPECT_EQ(1u, entries().size()) << label << ": a temporary file is left";
+        }
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP during a replacing write ends the process by that signal, and only the
+// old file is left.
+TEST_F(FilesTest, ASignalDuringAReplaceRemovesTheTemporaryFile)
+{
+    const std::string old = "old content";
+    const std::string longer(100000, 'n');
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+    {
+        clear();
+        put("target", old);
+        const pid_t pid = fork();
+        ASSERT_NE(-1, pid);
+        if (pid == 0)
+        {
+            signal(signalNumber, SIG_DFL);
+            Fault interrupted(Call::Write, 0, signalNumber);
+            files::writeFile(path("target"), longer, false);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(pid, waitpid(pid, &status, 0));
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+            << strsignal(signalNumber) << ": status " << status;
+        EXPECT_EQ(old, get("target")) << strsignal(signalNumber);
+        EXPECT_EQ(std::vector<std::string>{"target"}, entries()) << strsignal(signalNumber);
+    }
+}
+
+namespace
+{
+volatile std::sig_atomic_t caught = 0;
+void countSignal(int)
+{
+    ++caught;
+}
+} // namespace
+
+// A write leaves the signal dispositions and the signal mask as it found them. An ignored signal
+// stays ignored during the write; a signal the program handles itself still costs the temporary
+// file, so that write fails and the old content stays.
+TEST_F(FilesTest, SignalDispositionsSurviveAWrite)
+{
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction saved[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_EQ(0, sigaction(signals[i], nullptr, &saved[i]));
+    }
+    sigset_t maskBefore;
+    ASSERT_EQ(0, sigprocmask(SIG_SETMASK, nullptr, &maskBefore));
+
+    signal(SIGINT, countSignal);
+    signal(SIGTERM, countSignal);
+    signal(SIGHUP, SIG_IGN);
+    put("target", "old");
+    const bool plain = files::writeFile(path("target"), std::string("plain"), false);
+    bool ignored = false;
+    {
+        Fault hangUp(Call::Write, 0, SIGHUP);
+        ignored = files::writeFile(path("target"), std::string("ignored"), false);
+    }
+    const std::string afterIgnored = get("target");
+    caught = 0;
+    bool handled = true;
+    {
+        Fault interrupt(Call::Write, 0, SIGINT);
+        handled = files::writeFile(path("target"), std::string("handled"), false);
+    }
+    const int caughtDuringWrite = caught;
+    struct sigaction now[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        sigaction(signals[i], nullptr, &now[i]);
+    }
+    sigset_t maskAfter;
+    sigprocmask(SIG_SETMASK, nullptr, &maskAfter);
+    for (int i = 0; i < 3; ++i)
+    {
+        sigaction(signals[i], &saved[i], nullptr);
+    }
+
+    EXPECT_TRUE(plain);
+    EXPECT_TRUE(ignored);
+    EXPECT_EQ("ignored", afterIgnored);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(1, caughtDuringWrite);
+    EXPECT_EQ("ignored", get("target"));
+    EXPECT_EQ(std::vector<std::string>{"target"}, entries());
+    EXPECT_EQ(countSignal, now[0].sa_handler);
+    EXPECT_EQ(countSignal, now[1].sa_handler);
+    EXPECT_EQ(SIG_IGN, now[2].sa_handler);
+    for (const int signalNumber : signals)
+    {
+        EXPECT_EQ(sigismember(&maskBefore, signalNumber), sigismember(&maskAfter, signalNumber)) << signalNumber;
+    }
 }
 
 TEST_F(FilesTest, WriteFailsForAMissingFolder)

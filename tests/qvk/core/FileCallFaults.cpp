@@ -1,0 +1,167 @@
+#include "FileCallFaults.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace filefaults
+{
+namespace
+{
+
+struct Armed
+{
+    bool on = false;
+    int error = 0;
+    int signal = 0;
+    int hits = 0;
+};
+
+constexpr int CALL_COUNT = static_cast<int>(Call::Rename) + 1;
+Armed armed[CALL_COUNT];
+
+// True when the call is to fail (errno set); raises an armed signal first.
+bool intercept(Call call)
+{
+    Armed& fault = armed[static_cast<int>(call)];
+    if (!fault.on)
+    {
+        return false;
+    }
+    ++fault.hits;
+    if (fault.signal != 0)
+    {
+        std::raise(fault.signal);
+        return false;
+    }
+    errno = fault.error;
+    return true;
+}
+
+} // namespace
+
+const char* name(Call call)
+{
+    switch (call)
+    {
+    case Call::Mkstemp:
+        return "mkstemp";
+    case Call::Write:
+        return "write";
+    case Call::Fsync:
+        return "fsync";
+    case Call::Ftruncate:
+        return "ftruncate";
+    case Call::Fallocate:
+        return "posix_fallocate";
+    case Call::Fstatvfs:
+        return "fstatvfs";
+    case Call::Close:
+        return "close";
+    case Call::Rename:
+        return "rename";
+    }
+    return "?";
+}
+
+Fault::Fault(Call call, int error, int signal) : call_(call)
+{
+    Armed& fault = armed[static_cast<int>(call)];
+    fault.on = true;
+    fault.error = error;
+    fault.signal = signal;
+    fault.hits = 0;
+}
+
+Fault::~Fault()
+{
+    armed[static_cast<int>(call_)].on = false;
+}
+
+int Fault::hits() const
+{
+    return armed[static_cast<int>(call_)].hits;
+}
+
+} // namespace filefaults
+
+using filefaults::Call;
+using filefaults::intercept;
+
+extern "C"
+{
+int __real_mkstemp(char* pattern);
+ssize_t __real_write(int fd, const void* bytes, size_t count);
+int __real_fsync(int fd);
+int __real_ftruncate(int fd, off_t length);
+int __real_posix_fallocate(int fd, off_t offset, off_t length);
+int __real_fstatvfs(int fd, struct statvfs* volume);
+int __real_close(int fd);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_mkstemp(char* pattern)
+{
+    return intercept(Call::Mkstemp) ? -1 : __real_mkstemp(pattern);
+}
+
+ssize_t __wrap_write(int fd, const void* bytes, size_t count)
+{
+    return intercept(Call::Write) ? -1 : __real_write(fd, bytes, count);
+}
+
+int __wrap_fsync(int fd)
+{
+    return intercept(Call::Fsync) ? -1 : __real_fsync(fd);
+}
+
+int __wrap_ftruncate(int fd, off_t length)
+{
+    return intercept(Call::Ftruncate) ? -1 : __real_ftruncate(fd, length);
+}
+
+int __wrap_posix_fallocate(int fd, off_t offset, off_t length)
+{
+    // Reports its error as the result; errno is left alone.
+    const int saved = errno;
+    if (intercept(Call::Fallocate))
+    {
+        const int error = errno;
+        errno = saved;
+        return error;
+    }
+    return __real_posix_fallocate(fd, offset, length);
+}
+
+int __wrap_fstatvfs(int fd, struct statvfs* volume)
+{
+    const bool full = intercept(Call::Fstatvfs);
+    const int result = __real_fstatvfs(fd, volume);
+    if (full && result == 0)
+    {
+        volume->f_bfree = 0;
+        volume->f_bavail = 0;
+    }
+    return result;
+}
+
+int __wrap_close(int fd)
+{
+    if (intercept(Call::Close))
+    {
+        const int error = errno;
+        __real_close(fd);
+        errno = error;
+        return -1;
+    }
+    return __real_close(fd);
+}
+
+int __wrap_rename(const char* from, const char* to)
+{
+    return intercept(Call::Rename) ? -1 : __real_rename(from, to);
+}
+}

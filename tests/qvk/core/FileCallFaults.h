@@ -1,0 +1,40 @@
+// Faults in the system calls of the kit's file writer, for this suite only: its executable is
+// linked with -Wl,--wrap for each call (tests/CMakeLists.txt), and every wrapper passes the call
+// through unless a fault of that call is armed.
+#pragma once
+
+namespace filefaults
+{
+
+enum class Call
+{
+    Mkstemp,   // fails: no temporary file can be made
+    Write,     // fails before writing anything
+    Fsync,     // fails
+    Ftruncate, // fails without cutting the file
+    Fallocate, // returns the error without reserving anything
+    Fstatvfs,  // succeeds, but reports a volume without a free block
+    Close,     // closes the descriptor, then reports the error
+    Rename,    // fails without renaming
+};
+
+const char* name(Call call);
+
+// Armed while it lives. A fault with a signal raises that signal at each call and then passes
+// the call through; otherwise each call fails with the error.
+class Fault
+{
+public:
+    Fault(Call call, int error, int signal = 0);
+    ~Fault();
+    Fault(const Fault&) = delete;
+    Fault& operator=(const Fault&) = delete;
+
+    // Calls intercepted since the fault was armed.
+    int hits() const;
+
+private:
+    Call call_;
+};
+
+} // namespace filefaults
