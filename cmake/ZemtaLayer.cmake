@@ -50,5 +50,10 @@ function(zemta_test_suite name dir)
     ZEMTA_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZEMTA_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"
     ZEMTA_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_props})
+  # Parameterised cases are named by their rows: the ctest name is the gtest name, without the
+  # printed row.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${_props})
+  add_test(NAME ${name}_case_names
+    COMMAND ${CMAKE_COMMAND} -DSUITE=$<TARGET_FILE:${name}> -P ${CMAKE_SOURCE_DIR}/tests/ParameterNames.cmake)
+  set_tests_properties(${name}_case_names PROPERTIES TIMEOUT 60)
 endfunction()

@@ -1,6 +1,7 @@
 #include "tool/MessagePrompt.h"
 
 #include "ToolTestSupport.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@ struct Answer
     bool confirmed;
     const char* left; // what the next read finds
 };
+
+void PrintTo(const Answer& answer, std::ostream* os)
+{
+    *os << qvk_test::quoted(answer.input) << (answer.confirmed ? " confirms" : " cancels") << ", leaves "
+        << qvk_test::quoted(answer.left);
+}
 
 class PromptAnswers : public ::testing::TestWithParam<Answer>
 {
@@ -46,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PromptAnswers,
                          ::testing::Values(Answer{"Y\nnext", true, "next"}, Answer{"y", true, ""},
                                            Answer{"yes\nnext", true, "next"}, Answer{"", false, ""},
                                            Answer{"\nnext", false, "next"}, Answer{"N\nnext", false, "next"},
-                                           Answer{"no\n", false, ""}, Answer{" y\nnext", false, "next"}));
+                                           Answer{"no\n", false, ""}, Answer{" y\nnext", false, "next"}),
+                         [](const ::testing::TestParamInfo<Answer>& info)
+                         { return qvk_test::textName(info.param.input); });
 } // namespace
 
 TEST(MessagePrompt, WritesMessageThenQuestionOnTheLogStream)

@@ -3,6 +3,8 @@
 
 #include "qvk/core/xml/XmlConverter.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 using zemta::orvexssd::OrvexSSDFeature;
@@ -19,6 +21,20 @@ struct TargetCase
     const char* message;
     const char* identifier;
 };
+
+void PrintTo(const TargetCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << (c.given ? "-orvexssd " + qvk_test::quoted(c.value) : "no -orvexssd")
+        << (c.requiredRecord ? ", required" : "") << " -> ";
+    if (c.code == 0)
+    {
+        *os << qvk_test::quoted(c.identifier);
+    }
+    else
+    {
+        *os << "code " << c.code << " " << qvk_test::quoted(c.message);
+    }
+}
 
 class TargetCheck : public ::testing::TestWithParam<TargetCase>
 {

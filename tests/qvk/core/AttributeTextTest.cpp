@@ -1,5 +1,7 @@
 #include "qvk/core/Attribute.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -72,7 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"hexValue", {0x00, 0x01, 0x2C}, "0x012C"}, PrintCase{"hexValue", {0x00, 0x00}, "0x0"},
         PrintCase{"hexValue", {}, ""}, PrintCase{"hexValue", {0xAB, 0x00}, "0xAB00"},
         PrintCase{"vectorOfPayloads", {0x01, 0x00, 0x00, 0x00, 0x41}, ""},
-        PrintCase{"String", {0x61, 0x00}, ""}, PrintCase{"unknown", {0x61}, ""}));
+        PrintCase{"String", {0x61, 0x00}, ""}, PrintCase{"unknown", {0x61}, ""}),
+    [](const ::testing::TestParamInfo<PrintCase>& info)
+    {
+        std::string hex;
+        for (const uint8_t byte : info.param.bytes)
+        {
+            hex += "0123456789ABCDEF"[byte >> 4];
+            hex += "0123456789ABCDEF"[byte & 0x0F];
+        }
+        return info.param.type + "_" + (hex.empty() ? "no_bytes" : hex);
+    });
 
 TEST(AttributePrinting, TypedValuesRoundTrip)
 {
@@ -192,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"bytepointer", "5", false, refused, ""}, ParseCase{"list_uint64", "1", false, refused, ""},
         ParseCase{"vectorOfStrings", "a~b", false, refused, ""},
         ParseCase{"vectorOfPayloads", "", false, refused, ""},
-        ParseCase{"String", "abc", false, refused, ""}));
+        ParseCase{"String", "abc", false, refused, ""}),
+    [](const ::testing::TestParamInfo<ParseCase>& info)
+    { return info.param.type + "_" + qvk_test::textName(info.param.text); });
 
 TEST(AttributeParsing, FailureNeverTouchesASharedBuffer)
 {

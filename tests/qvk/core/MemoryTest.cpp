@@ -28,6 +28,13 @@ struct CopyCase
     bool record;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name << ": source " << (c.source ? "" : "null, ") << c.sourceSize << " bytes, destination "
+        << (c.destination ? "" : "null, ") << c.destinationSize << " bytes -> " << c.result
+        << (c.record ? " and a record" : "");
+}
+
 const CopyCase kCopyCases[] = {
     {"fits", true, 8, true, 4, 0, false},
     {"equalSizes", true, 8, true, 8, 0, false},

@@ -1,5 +1,7 @@
 #include "qvk/core/Strings.h"
 
+#include "support/CaseNames.h"
+
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,12 @@ struct PredicateCase
     bool decimal;
     bool boolean;
 };
+
+void PrintTo(const PredicateCase& c, std::ostream* os)
+{
+    *os << qvk_test::quoted(c.text) << ": isDigits " << c.digits << ", isHex " << c.hex << ", isDecimal "
+        << c.decimal << ", isBool " << c.boolean;
+}
 
 class TextPredicates : public ::testing::TestWithParam<PredicateCase>
 {
@@ -49,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         PredicateCase{"-", false, false, true, false}, PredicateCase{".", false, false, true, false},
         PredicateCase{"1.2.3", false, false, false, false}, PredicateCase{"+1", false, false, false, false},
         PredicateCase{"1e5", false, true, false, false}, PredicateCase{"TRUE", false, false, false, true},
-        PredicateCase{"False", false, false, false, true}, PredicateCase{"yes", false, false, false, false}));
+        PredicateCase{"False", false, false, false, true}, PredicateCase{"yes", false, false, false, false}),
+    [](const ::testing::TestParamInfo<PredicateCase>& info)
+    { return "text_" + qvk_test::textName(info.param.text); });
 
 TEST(Strings, IsTrueAndIsNotAscii)
 {
@@ -74,6 +84,13 @@ struct CompareCase
     bool endsWith;
     bool equals;
 };
+
+void PrintTo(const CompareCase& c, std::ostream* os)
+{
+    *os << qvk_test::quoted(c.text) << " with " << qvk_test::quoted(c.other)
+        << (c.ignoreCase ? " ignoring case" : " exactly") << ": contains " << c.contains << ", startsWith "
+        << c.startsWith << ", endsWith " << c.endsWith << ", equals " << c.equals;
+}
 
 class TextComparisons : public ::testing::TestWithParam<CompareCase>
 {
@@ -108,7 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"\xc9", "\xe9", true, false, false, false, false},
         CompareCase{"@", "`", true, false, false, false, false},
         CompareCase{std::string("a\0b", 3), std::string("A\0B", 3), true, true, true, true, true},
-        CompareCase{std::string("a\0b", 3), "a", false, true, true, false, false}));
+        CompareCase{std::string("a\0b", 3), "a", false, true, true, false, false}),
+    [](const ::testing::TestParamInfo<CompareCase>& info)
+    {
+        return qvk_test::textName(info.param.text) + "_with_" + qvk_test::textName(info.param.other) +
+               (info.param.ignoreCase ? "_ignoring_case" : "_exactly");
+    });
 
 TEST(Strings, ReplaceAll)
 {

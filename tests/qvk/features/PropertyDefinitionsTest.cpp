@@ -34,6 +34,8 @@
 #include "qvk/features/WriteCacheProperties.h"
 #include "qvk/features/WriteSameProperties.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -56,6 +58,9 @@ std::ostream& operator<<(std::ostream& out, const Expected& expected)
 {
     return out << expected.name;
 }
+
+// The row's name as its test name, for both tables below.
+const auto byName = [](const auto& info) { return qvk_test::caseName(info.param.name); };
 
 class PropertyDefinition : public ::testing::TestWithParam<Expected>
 {
@@ -128,7 +133,7 @@ const Expected DEVICE[] = {
     {"SCSIPortNumber", &core::SCSIPortNumber, "SCSIPortNumber", "SCSI Port Number", "sint32", ""},
     {"PNPString", &core::PNPString, "PNPString", "PNP String", "string", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Device, PropertyDefinition, ::testing::ValuesIn(DEVICE));
+INSTANTIATE_TEST_SUITE_P(Device, PropertyDefinition, ::testing::ValuesIn(DEVICE), byName);
 
 // Scan, ATA log and format groups.
 const Expected LOG_AND_FORMAT[] = {
@@ -146,7 +151,7 @@ const Expected LOG_AND_FORMAT[] = {
      "ProtectionInformationLocation", "Protection Information Location", "uint8", ""},
     {"format NamespaceId", &f::format::properties::NamespaceId, "NamespaceId", "NamespaceId", "uint32", ""},
 };
-INSTANTIATE_TEST_SUITE_P(LogAndFormat, PropertyDefinition, ::testing::ValuesIn(LOG_AND_FORMAT));
+INSTANTIATE_TEST_SUITE_P(LogAndFormat, PropertyDefinition, ::testing::ValuesIn(LOG_AND_FORMAT), byName);
 
 // NVMe log, get-feature and feature groups.
 const Expected NVME[] = {
@@ -182,7 +187,7 @@ const Expected NVME[] = {
      "SMARTHealthCriticalWarningsConfiguration", "SMART Health Critical Warnings Configuration", "uint8", ""},
     {"features Raw", &f::nvme_features::properties::Raw, "Raw", "Raw", "uint64", ""},
 };
-INSTANTIATE_TEST_SUITE_P(NVMe, PropertyDefinition, ::testing::ValuesIn(NVME));
+INSTANTIATE_TEST_SUITE_P(NVMe, PropertyDefinition, ::testing::ValuesIn(NVME), byName);
 
 // Drive setting, self-test and namespace groups.
 const Expected SETTINGS[] = {
@@ -224,7 +229,7 @@ const Expected SETTINGS[] = {
      "NVMe Controller ID", "uint16", ""},
     {"namespace Size", &f::namespace_management::properties::Size, "Size", "Size", "uint64", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Settings, PropertyDefinition, ::testing::ValuesIn(SETTINGS));
+INSTANTIATE_TEST_SUITE_P(Settings, PropertyDefinition, ::testing::ValuesIn(SETTINGS), byName);
 
 // Firmware, endurance and health-metrics groups.
 const Expected HEALTH[] = {
@@ -268,7 +273,7 @@ const Expected HEALTH[] = {
     {"health CrcErrorCount", &f::health_metrics::properties::CrcErrorCount, "CrcErrorCount",
      "CRC Error Count", "uint64", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Health, PropertyDefinition, ::testing::ValuesIn(HEALTH));
+INSTANTIATE_TEST_SUITE_P(Health, PropertyDefinition, ::testing::ValuesIn(HEALTH), byName);
 
 // Trim, SMART, LED, partition, write-same and NVMe admin groups.
 const Expected JOBS[] = {
@@ -304,7 +309,7 @@ const Expected JOBS[] = {
      "uint32", ""},
     {"admin IsEnable", &f::nvme_admin_command::properties::IsEnable, "IsEnable", "Is Enable", "boolean", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Jobs, PropertyDefinition, ::testing::ValuesIn(JOBS));
+INSTANTIATE_TEST_SUITE_P(Jobs, PropertyDefinition, ::testing::ValuesIn(JOBS), byName);
 
 // Security, health scan, directive and system groups.
 const Expected SYSTEM[] = {
@@ -352,7 +357,7 @@ const Expected SYSTEM[] = {
     {"eye_diagram Lane", &f::eye_diagram::properties::Lane, "Lane", "Lane", "uint16", ""},
     {"eye_diagram Group", &f::eye_diagram::properties::Group, "Group", "Group", "string", ""},
 };
-INSTANTIATE_TEST_SUITE_P(System, PropertyDefinition, ::testing::ValuesIn(SYSTEM));
+INSTANTIATE_TEST_SUITE_P(System, PropertyDefinition, ::testing::ValuesIn(SYSTEM), byName);
 
 TEST(PropertyDefinitionTexts, MaxStreamsLimitDisplayNameStartsWithOneBlank)
 {
@@ -422,5 +427,5 @@ const SharedKey SHARED[] = {
     {"WriteErrorRecoveryTimer", &core::WriteErrorRecoveryTimer,
      &f::error_recovery_control::properties::WriteErrorRecoveryTimer, true},
 };
-INSTANTIATE_TEST_SUITE_P(AcrossGroups, SharedKeyComparison, ::testing::ValuesIn(SHARED));
+INSTANTIATE_TEST_SUITE_P(AcrossGroups, SharedKeyComparison, ::testing::ValuesIn(SHARED), byName);
 } // namespace

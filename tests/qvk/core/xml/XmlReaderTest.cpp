@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "support/CaseNames.h"
 #include "support/LogCapture.h"
 
 using qvk::core::XmlConverter;
@@ -34,6 +35,11 @@ struct ReadCase
     std::string input;
     std::string written; // "" when no tree is expected
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.label << ": " << qvk_test::quoted(c.input);
+}
 
 class XmlReaderCases : public ::testing::TestWithParam<ReadCase>
 {

@@ -49,6 +49,11 @@ struct FormCase
     std::string written;
 };
 
+void PrintTo(const FormCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class AttributeFormCases : public ::testing::TestWithParam<FormCase>
 {
 };

@@ -1,5 +1,7 @@
 #include "qvk/interfaces/cli/cliframework/CliFrameworkTypes.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -34,7 +36,7 @@ struct TrimCase
 
 void PrintTo(const TrimCase& c, std::ostream* os)
 {
-    *os << '"' << c.in << '"';
+    *os << qvk_test::quoted(c.in) << " -> " << qvk_test::quoted(c.out);
 }
 
 class TrimTest : public ::testing::TestWithParam<TrimCase>
@@ -50,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimTest,
                          ::testing::Values(TrimCase{"", ""}, TrimCase{" ", ""}, TrimCase{"\t \t", ""},
                                            TrimCase{"\t a b \t", "a b"}, TrimCase{"x", "x"},
                                            TrimCase{"line\n", "line\n"}, TrimCase{"\r x \r", "\r x \r"},
-                                           TrimCase{"  lead", "lead"}, TrimCase{"trail  ", "trail"}));
+                                           TrimCase{"  lead", "lead"}, TrimCase{"trail  ", "trail"}),
+                         [](const ::testing::TestParamInfo<TrimCase>& info)
+                         { return qvk_test::textName(info.param.in); });
 
 TEST(StringsIEqual, IgnoresCaseButNotLength)
 {
@@ -71,7 +75,8 @@ struct NumericCase
 
 void PrintTo(const NumericCase& c, std::ostream* os)
 {
-    *os << '"' << c.text << "\" hex=" << c.allowHex;
+    *os << qvk_test::quoted(c.text) << " hex=" << c.allowHex << " -> "
+        << (c.numeric ? "numeric" : "not numeric");
 }
 
 class StringIsNumericTest : public ::testing::TestWithParam<NumericCase>
@@ -99,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         // hexadecimal form
         NumericCase{"0x1f", true, true}, NumericCase{"0X1F", true, true}, NumericCase{"0x", true, false},
         NumericCase{"0X", true, false}, NumericCase{"0x1g", true, false}, NumericCase{"0x1.5", true, false},
-        NumericCase{"12", true, true}, NumericCase{"-", true, false}));
+        NumericCase{"12", true, true}, NumericCase{"-", true, false}),
+    [](const ::testing::TestParamInfo<NumericCase>& info)
+    {
+        return (info.param.numeric ? "numeric_" : "not_numeric_") + qvk_test::textName(info.param.text) +
+               (info.param.allowHex ? "_hex" : "");
+    });
 
 TEST(TokenTypeToString, NamesEveryTypeAndUnknown)
 {

@@ -1,6 +1,7 @@
 #include "qvk/interfaces/cli/cliframework/Framework.h"
 
 #include "qvk/interfaces/cli/cliframework/HelpFeature.h"
+#include "support/CaseNames.h"
 #include "support/ConsoleWidth.h"
 #include "support/FixtureFeatures.h"
 
@@ -77,6 +78,11 @@ struct ExecuteCase
     int code;
     std::string text;
 };
+
+void PrintTo(const ExecuteCase& c, std::ostream* os)
+{
+    *os << c.label << ": " << qvk_test::quoted(c.words) << " -> code " << c.code;
+}
 
 class ExecuteTable : public ::testing::TestWithParam<ExecuteCase>
 {
@@ -191,7 +197,7 @@ const ExecuteCase executeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ExecuteTable, ::testing::ValuesIn(executeCases),
                          [](const ::testing::TestParamInfo<ExecuteCase>& info)
-                         { return "case" + std::to_string(info.index); });
+                         { return qvk_test::caseName(info.param.label); });
 
 TEST(Execute, OutputOptionSelectsTheFormat)
 {

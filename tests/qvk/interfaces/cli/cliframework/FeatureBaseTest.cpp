@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/FeatureBase.h"
 
+#include "support/CaseNames.h"
 #include "support/FixtureFeatures.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,18 @@ struct ValidateCase
     std::map<std::string, std::string> options;
     std::string message; // empty: accepted
 };
+
+void PrintTo(const ValidateCase& c, std::ostream* os)
+{
+    *os << c.label << ": {";
+    const char* separator = "";
+    for (const auto& option : c.options)
+    {
+        *os << separator << option.first << '=' << qvk_test::quoted(option.second);
+        separator = ", ";
+    }
+    *os << "} -> " << (c.message.empty() ? "accepted" : qvk_test::quoted(c.message));
+}
 
 class ValidateTable : public ::testing::TestWithParam<ValidateCase>
 {
@@ -65,6 +78,6 @@ const ValidateCase validateCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Options, ValidateTable, ::testing::ValuesIn(validateCases),
                          [](const ::testing::TestParamInfo<ValidateCase>& info)
-                         { return "case" + std::to_string(info.index); });
+                         { return qvk_test::caseName(info.param.label); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/Lexer.h"
 
+#include "support/CaseNames.h"
 #include "support/TokenText.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ struct LexerCase
     std::vector<std::string> words;
     std::string tokens;
 };
+
+void PrintTo(const LexerCase& c, std::ostream* os)
+{
+    *os << c.label << ": " << qvk_test::quoted(c.words) << " -> " << qvk_test::quoted(c.tokens);
+}
 
 class LexerTable : public ::testing::TestWithParam<LexerCase>
 {
@@ -57,7 +63,7 @@ const LexerCase lexerCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Words, LexerTable, ::testing::ValuesIn(lexerCases),
                          [](const ::testing::TestParamInfo<LexerCase>& info)
-                         { return "case" + std::to_string(info.index); });
+                         { return qvk_test::caseName(info.param.label); });
 
 TEST(Lexer, SearchOrderIsVerbTargetOptionProperty)
 {

@@ -1,6 +1,7 @@
 #include "qvk/interfaces/cli/cliframework/Parser.h"
 
 #include "qvk/interfaces/cli/cliframework/Framework.h"
+#include "support/CaseNames.h"
 #include "support/FixtureFeatures.h"
 #include "support/TokenText.h"
 
@@ -57,6 +58,13 @@ struct ParserCase
     std::string left;       // candidates left afterwards
     std::string parsed;     // verb|options|targets|properties
 };
+
+void PrintTo(const ParserCase& c, std::ostream* os)
+{
+    *os << c.label << ": " << qvk_test::quoted(c.words) << " -> "
+        << (c.message.empty() ? "accepted" : qvk_test::quoted(c.message)) << ", parsed "
+        << qvk_test::quoted(c.parsed);
+}
 
 class ParserTable : public ::testing::TestWithParam<ParserCase>
 {
@@ -271,7 +279,7 @@ const ParserCase parserCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ParserTable, ::testing::ValuesIn(parserCases),
                          [](const ::testing::TestParamInfo<ParserCase>& info)
-                         { return "case" + std::to_string(info.index); });
+                         { return qvk_test::caseName(info.param.label); });
 
 TEST(Parser, FoundMarksOnCandidates)
 {
@@ -300,6 +308,12 @@ struct ValueCase
     std::string command; // the candidate to check
     std::string message; // empty: no error
 };
+
+void PrintTo(const ValueCase& c, std::ostream* os)
+{
+    *os << c.label << ": " << qvk_test::quoted(c.words) << " for " << c.command << " -> "
+        << (c.message.empty() ? "no error" : qvk_test::quoted(c.message));
+}
 
 class ValueTable : public ::testing::TestWithParam<ValueCase>
 {
@@ -354,7 +368,7 @@ const ValueCase valueCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, ValueTable, ::testing::ValuesIn(valueCases),
                          [](const ::testing::TestParamInfo<ValueCase>& info)
-                         { return "case" + std::to_string(info.index); });
+                         { return qvk_test::caseName(info.param.label); });
 
 TEST(Parser, WithoutCandidatesNothingIsFiltered)
 {

@@ -3,6 +3,8 @@
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -23,9 +25,21 @@ struct WriterCase
     std::string text;
 };
 
+// The output types by number: 0 text, 1 nvmxml, 2 esx, 3 text table, 4 json, 5 csv.
+std::string outputName(int outputType)
+{
+    const char* names[] = {"text", "nvmxml", "esx", "table", "json", "csv"};
+    return outputType >= 0 && outputType < 6 ? names[outputType] : "type" + std::to_string(outputType);
+}
+
 void PrintTo(const WriterCase& c, std::ostream* os)
 {
-    *os << c.label << " type " << c.outputType;
+    *os << c.label << " as " << outputName(c.outputType);
+}
+
+std::string writerName(const ::testing::TestParamInfo<WriterCase>& info)
+{
+    return qvk_test::caseName(info.param.label) + "_" + outputName(info.param.outputType);
 }
 
 class WriterTest : public ::testing::TestWithParam<WriterCase>
@@ -72,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                    H + "<string>a&quot;&lt;&amp;&gt;\\b</string></output>"},
         WriterCase{"markup", [] { return simple("a\"<&>\\b"); }, 4, "{\n\t\"Result\":\"a\\\"<&>\\\\b\"\n}"},
         WriterCase{"markup", [] { return simple("a\"<&>\\b"); }, 5, "Result,a\"<&>\\b,\n"},
-        WriterCase{"type 6", [] { return simple("x"); }, 6, ""}));
+        WriterCase{"type 6", [] { return simple("x"); }, 6, ""}),
+    writerName);
 
 ResultBase* error(int code, const std::string& message, const std::string& description)
 {
@@ -121,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{
             "not implemented", [] { return new NotImplementedErrorResult(12, "OrvexSSD"); }, 1,
             "<Error Type=\"3\">Error: CommandSpecId 12 of Feature OrvexSSD is not supported in the current "
-            "context.</Error>\n"}));
+            "context.</Error>\n"}),
+    writerName);
 
 TEST(ErrorResult, CodesAndWords)
 {

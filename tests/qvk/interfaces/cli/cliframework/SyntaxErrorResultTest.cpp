@@ -7,6 +7,8 @@
 #include "qvk/interfaces/cli/cliframework/SyntaxErrorMissingValueResult.h"
 #include "qvk/interfaces/cli/cliframework/SyntaxErrorUnexpectedValueResult.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -27,7 +29,7 @@ struct MessageCase
 
 void PrintTo(const MessageCase& c, std::ostream* os)
 {
-    *os << c.label;
+    *os << c.label << " -> " << qvk_test::quoted(c.message);
 }
 
 class SyntaxErrorMessageTest : public ::testing::TestWithParam<MessageCase>
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"unexpected help", [] { return new SyntaxErrorUnexpectedValueResult(OPTION, "help"); },
                     "Option 'help' does not accept a value."},
         MessageCase{"unexpected target", [] { return new SyntaxErrorUnexpectedValueResult(TARGET, "-t"); },
-                    "Target '-t' does not accept a value."}));
+                    "Target '-t' does not accept a value."}),
+    [](const ::testing::TestParamInfo<MessageCase>& info) { return qvk_test::caseName(info.param.label); });
 
 CommandSpec command(const std::string& verb, const std::string& target)
 {
