@@ -508,7 +508,7 @@ std::vector<XmlNode> identifyValues(const Drive& drive, uint64_t structure, cons
     switch (structure)
     {
     case 1:
-        values.push_back(value("VID", "uint16", "32902"));
+        values.push_back(value("VID", "uint16", "65535")); // 0xFFFF: a vendor ID no maker holds
         values.push_back(value("SerialNumber", "string", drive.serialNumber()));
         values.push_back(value("ModelNumber", "string", drive.value("ModelNumber")));
         values.push_back(value("FirmwareRevision", "string", drive.value("Firmware")));
