@@ -164,6 +164,8 @@ const char* const PERSISTENT_KEYS[] = {
 constexpr uint64_t NVME_NATIVE_MAX_LBA = 7501476527ULL; // 3.84 TB in 512-byte sectors
 constexpr uint64_t SATA_NATIVE_MAX_LBA = 1875385007ULL; // 960 GB in 512-byte sectors
 constexpr uint64_t SECTOR_SIZE = 512;
+// EUI-64 identifiers from the range set aside for documentation (00-00-5E-EF-10-xx-xx-xx).
+constexpr uint64_t EUI64_BASE = 0x00005EEF10000000ULL;
 
 std::string pad3(int number)
 {
@@ -218,13 +220,13 @@ Drive nvmeDrive(int index, int ordinal)
     drive.index = index;
     drive.protocol = Protocol::NVMe;
     drive.identity = {
-        {"ModelNumber", "ORVEX SSDPF2KX038TZ"},
-        {"SerialNumber", "PHAX2415" + pad3(index) + "B3P8CGN"},
-        {"Firmware", "9CV10410"},
-        {"ProductFamily", "Orvex SSD DC Altair Series"},
+        {"ModelNumber", "ORVEX ZN7-3840"},
+        {"SerialNumber", "ZN7" + pad3(index) + "X41Q0Z"},
+        {"Firmware", "ZN7R0410"},
+        {"ProductFamily", "Orvex SSD Altair"},
         {"Index", std::to_string(index)},
         {"DevicePath", "/dev/nvme" + std::to_string(ordinal) + "n1"},
-        {"Bootloader", "0133"},
+        {"Bootloader", "ZN7B0102"},
         {"FirmwareUpdateAvailable",
          "The selected Orvex SSD contains current firmware as of this tool release."},
         {"DeviceStatus", "Healthy"},
@@ -249,7 +251,7 @@ Drive nvmeDrive(int index, int ordinal)
         {"NamespaceId", "1"},
         {"NumberOfNamespacesSupported", "128"},
         {"NamespaceManagementSupported", "True"},
-        {"EUI64", number(0x5CD2E4F1A0B30000ULL + static_cast<uint64_t>(index))},
+        {"EUI64", number(EUI64_BASE + static_cast<uint64_t>(index))},
         {"TelemetryLogSupported", "True"},
         {"SMARTEnabled", "True"},
         {"TrimSupported", "True"},
@@ -270,19 +272,12 @@ Drive nvmeDrive(int index, int ordinal)
         {"AggregationTime", "0"},
     };
     drive.smart = {
-        {0xAB, "Program Fail Count", 100, 100, 0, 0, 0},
-        {0xAC, "Erase Fail Count", 100, 100, 0, 0, 0},
-        {0xAD, "Wear Leveling Count", 99, 99, 0, 0, 4207},
-        {0xB8, "End-to-End Error Detection Count", 100, 100, 0, 0, 0},
-        {0xC7, "CRC Error Count", 100, 100, 0, 0, 3},
-        {0xE2, "Timed Workload - Media Wear", 100, 100, 0, 0, 21},
-        {0xE3, "Timed Workload - Host Read/Write Ratio", 100, 100, 0, 0, 64},
-        {0xE4, "Timed Workload Timer", 100, 100, 0, 0, 9375},
-        {0xEA, "Thermal Throttle Status", 100, 100, 0, 0, 0},
-        {0xF0, "Retry Buffer Overflow Count", 100, 100, 0, 0, 0},
-        {0xF3, "PLL Lock Loss Count", 100, 100, 0, 0, 0},
-        {0xF4, "NAND Bytes Written", 100, 100, 0, 0, 1893077},
-        {0xF5, "Host Bytes Written", 100, 100, 0, 0, 1455391},
+        {0x05, "Reallocated Sectors", 100, 100, 0, 0, 0},
+        {0x09, "Power-On Hours", 100, 100, 0, 0, 21876},
+        {0x0C, "Power Cycles", 100, 100, 0, 0, 87},
+        {0xBB, "Reported Uncorrectable Errors", 100, 100, 0, 0, 0},
+        {0xC2, "Temperature", 64, 42, 0, 0, 36},
+        {0xC7, "CRC Errors", 100, 100, 0, 0, 3},
     };
     drive.health = {
         {"AvailableSpare", "100"},
@@ -332,10 +327,10 @@ Drive sataDrive(int index, int ordinal)
     drive.index = index;
     drive.protocol = Protocol::SATA;
     drive.identity = {
-        {"ModelNumber", "ORVEX SSDSC2KB960GZ"},
-        {"SerialNumber", "BTYF8321" + pad3(index) + "Q960CGN"},
-        {"Firmware", "XCV10132"},
-        {"ProductFamily", "Orvex SSD DC Borealis Series"},
+        {"ModelNumber", "ORVEX ZS3-0960"},
+        {"SerialNumber", "ZS3" + pad3(index) + "K27M5T"},
+        {"Firmware", "ZS3R0132"},
+        {"ProductFamily", "Orvex SSD Borealis"},
         {"Index", std::to_string(index)},
         {"DevicePath", "/dev/sd" + diskLetters(ordinal)},
         {"Bootloader", "Property not found"},
@@ -382,21 +377,12 @@ Drive sataDrive(int index, int ordinal)
         {"DIPMEnabled", "False"},
     };
     drive.smart = {
-        {0x05, "Re-allocated Sector Count", 100, 100, 0, 50, 0},
-        {0x09, "Power-On Hours Count", 100, 100, 0, 50, 15342},
-        {0x0C, "Power Cycle Count", 100, 100, 0, 50, 112},
-        {0xAA, "Available Reserved Space", 100, 100, 10, 51, 0},
-        {0xAB, "Program Fail Count", 100, 100, 0, 50, 0},
-        {0xAC, "Erase Fail Count", 100, 100, 0, 50, 0},
-        {0xAE, "Unexpected Power Loss", 100, 100, 0, 50, 29},
-        {0xB7, "SATA Downshift Count", 100, 100, 0, 50, 0},
-        {0xB8, "End-to-End Error Detection Count", 100, 100, 90, 51, 0},
-        {0xBB, "Uncorrectable Error Count", 100, 100, 0, 50, 0},
-        {0xBE, "Temperature - Airflow Temperature (Case)", 71, 60, 0, 34, 29},
-        {0xC7, "CRC Error Count", 100, 100, 0, 62, 0},
-        {0xE9, "Media Wearout Indicator", 98, 98, 0, 50, 0},
-        {0xF1, "Total LBAs Written", 100, 100, 0, 50, 2987331},
-        {0xF2, "Total LBAs Read", 100, 100, 0, 50, 3412097},
+        {0x05, "Reallocated Sectors", 100, 100, 0, 50, 0},
+        {0x09, "Power-On Hours", 100, 100, 0, 50, 15342},
+        {0x0C, "Power Cycles", 100, 100, 0, 50, 112},
+        {0xBB, "Reported Uncorrectable Errors", 100, 100, 0, 50, 0},
+        {0xC2, "Temperature", 71, 51, 0, 34, 29},
+        {0xC7, "CRC Errors", 100, 100, 0, 62, 0},
     };
     drive.health = {
         {"AvailableSpare", "100"},

@@ -19,77 +19,37 @@ namespace standin
 namespace
 {
 
-const char* const JOB_NAMES[] = {
-    "AssertLog",
+// Jobs of the Interface library that the stand-in knows but does not simulate: each answers
+// "Feature is not supported.".
+const char* const UNSIMULATED_JOBS[] = {
     "BackgroundProcessing",
     "BridgeNlog",
-    "DIPM",
     "Directives",
-    "DriveSelfTest",
-    "EnduranceAnalyzer",
     "EnduranceManager",
     "EraseAssert",
-    "ErrorRecoveryControl",
-    "EventLog",
-    "EyeDiagram",
     "FirmwareActivate",
-    "FirmwareUpdate",
     "ForceFlush",
-    "Format",
     "GetFeature",
-    "GPL",
-    "HDATemperature",
-    "HealthMetrics",
     "HealthScan",
-    "Identify",
     "EnableEdrive",
-    "LatencyTracking",
     "LedActivity",
     "LowLevelFormat",
-    "MaxAddress",
-    "NamespaceManagement",
     "NCQSupport",
-    "Nlog",
     "NVMeAdminCommand",
-    "NVMeFeatures",
-    "NVMeLog",
     "Optimizer",
-    "OrvexSSD",
     "PartitionInformation",
-    "Performance",
-    "PhyConfig",
-    "PhyCounters",
-    "PhySpeed",
-    "PowerGovernor",
     "PSIDRevert",
-    "SCTFeatureControl",
     "SecurityInformation",
-    "SMART",
-    "SpreadSpectrumClocking",
-    "StandbyImmediate",
     "SystemParser",
     "TelemetryLog",
     "TelemetryLogParse",
     "ThermalThrottle",
     "TimeToReady",
     "Trim",
-    "WriteCache",
     "WriteSame",
 };
 
 constexpr const char* PROPERTY_NOT_FOUND = "Property not found";
-
-bool isKnownJob(const std::string& job)
-{
-    for (const char* name : JOB_NAMES)
-    {
-        if (job == name)
-        {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool digitsOnly(const std::string& text)
 {
@@ -212,7 +172,7 @@ StatusId selectDrives(const Request& request, const std::vector<Drive>& drives,
     return StatusId::Success;
 }
 
-Outcome showOrvexSsd(const Request& request, const std::vector<const Drive*>& drives)
+Outcome showOrvexSsd(const Request& request, const std::vector<const Drive*>& drives, bool)
 {
     Outcome outcome;
     XmlNode output = outputObject(request.job);
@@ -230,9 +190,9 @@ Outcome showOrvexSsd(const Request& request, const std::vector<const Drive*>& dr
     return outcome;
 }
 
-// One attribute list per drive, labelled by its serial number.
-Outcome showAttributeLists(const Request& request, const std::vector<const Drive*>& drives,
-                           std::vector<Value> Drive::*values)
+// One attribute list per drive of those values, labelled by its serial number.
+template <std::vector<Value> Drive::*VALUES>
+Outcome showAttributeLists(const Request& request, const std::vector<const Drive*>& drives, bool)
 {
     Outcome outcome;
     XmlNode output = outputObject(request.job);
@@ -240,7 +200,7 @@ Outcome showAttributeLists(const Request& request, const std::vector<const Drive
     {
         XmlNode list("Object");
         list.set("category", "attributeList").set("key", drive->serialNumber()).set("name", request.job);
-        for (XmlNode& value : selectValues(drive->*values, request))
+        for (XmlNode& value : selectValues(drive->*VALUES, request))
         {
             list.add(std::move(value));
         }
@@ -364,7 +324,52 @@ Outcome showEyeDiagram(const Request& request, const std::vector<const Drive*>& 
     return outcome;
 }
 
-Outcome showProperties(const Request& request, const std::vector<Drive>& all)
+// A GetProperties job's handler; named tells whether the request named its drives.
+using ShowHandler = Outcome (*)(const Request& request, const std::vector<const Drive*>& drives, bool named);
+
+struct ShowJob
+{
+    const char* job;
+    ShowHandler show;
+};
+
+const ShowJob SHOW_JOBS[] = {
+    {"OrvexSSD", showOrvexSsd},
+    {"SMART", showSmart},
+    {"HealthMetrics", showAttributeLists<&Drive::health>},
+    {"Performance", showAttributeLists<&Drive::performance>},
+    {"EyeDiagram", showEyeDiagram},
+};
+
+const ShowJob* findShowJob(const std::string& job)
+{
+    for (const ShowJob& show : SHOW_JOBS)
+    {
+        if (job == show.job)
+        {
+            return &show;
+        }
+    }
+    return nullptr;
+}
+
+bool isKnownJob(const std::string& job)
+{
+    if (findShowJob(job) != nullptr || isSetJob(job) || isMethodJob(job))
+    {
+        return true;
+    }
+    for (const char* name : UNSIMULATED_JOBS)
+    {
+        if (job == name)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+Outcome showProperties(const ShowJob& show, const Request& request, const std::vector<Drive>& all)
 {
     std::vector<const Drive*> drives;
     bool named = false;
@@ -373,23 +378,7 @@ Outcome showProperties(const Request& request, const std::vector<Drive>& all)
     {
         return failure(selection);
     }
-    if (request.job == "OrvexSSD")
-    {
-        return showOrvexSsd(request, drives);
-    }
-    if (request.job == "SMART")
-    {
-        return showSmart(request, drives, named);
-    }
-    if (request.job == "HealthMetrics")
-    {
-        return showAttributeLists(request, drives, &Drive::health);
-    }
-    if (request.job == "Performance")
-    {
-        return showAttributeLists(request, drives, &Drive::performance);
-    }
-    return showEyeDiagram(request, drives, named);
+    return show.show(request, drives, named);
 }
 
 Outcome setProperty(const Request& request, const std::vector<Drive>& all, const Settings& settings,
@@ -435,12 +424,6 @@ Outcome setProperty(const Request& request, const std::vector<Drive>& all, const
     return failure(StatusId::SetSuccess);
 }
 
-bool isShowJob(const std::string& job)
-{
-    return job == "OrvexSSD" || job == "SMART" || job == "HealthMetrics" || job == "Performance" ||
-           job == "EyeDiagram";
-}
-
 Outcome handle(const std::string& text, const Settings& settings, Request& request)
 {
     switch (parseRequest(text, request))
@@ -463,10 +446,11 @@ Outcome handle(const std::string& text, const Settings& settings, Request& reque
     {
         return failure(StatusId::InvalidMethodType);
     }
-    if (getProperties && isShowJob(request.job))
+    const ShowJob* show = getProperties ? findShowJob(request.job) : nullptr;
+    if (show != nullptr)
     {
         State state = loadState(settings.statePath);
-        return showProperties(request, buildDrives(settings.driveCount, state));
+        return showProperties(*show, request, buildDrives(settings.driveCount, state));
     }
     if (setPropertyType && isSetJob(request.job))
     {

@@ -130,7 +130,7 @@ StatusId drivesOf(Protocol protocol, const std::vector<const Drive*>& drives, bo
     return StatusId::Success;
 }
 
-Outcome selfTest(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome selfTest(const Request& request, const std::vector<const Drive*>& drives, bool named, std::size_t)
 {
     StatusId selection = oneDriveOf(Protocol::SATA, StatusId::SmartSelfTestNotSupported, drives, named);
     if (selection != StatusId::Success)
@@ -160,7 +160,7 @@ Outcome selfTest(const Request& request, const std::vector<const Drive*>& drives
     return outcome;
 }
 
-Outcome standby(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome standby(const Request& request, const std::vector<const Drive*>& drives, bool named, std::size_t)
 {
     StatusId selection = oneDriveOf(Protocol::SATA, StatusId::DriveDoesNotSupportFeature, drives, named);
     if (selection != StatusId::Success)
@@ -217,7 +217,15 @@ Outcome driveLists(const Request& request, const std::vector<const Drive*>& driv
     return outcome;
 }
 
-Outcome latencyStatistics(const Request& request, const std::vector<const Drive*>& drives, bool named)
+// The job of a SATA log: one list of those values per drive.
+template <std::vector<XmlNode> (*VALUES)(const Drive&)>
+Outcome sataLists(const Request& request, const std::vector<const Drive*>& drives, bool named, std::size_t)
+{
+    return driveLists(request, drives, named, Protocol::SATA, VALUES);
+}
+
+Outcome latencyStatistics(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                          std::size_t)
 {
     std::vector<std::string> kinds = {"Reads", "Writes"};
     if (const RequestProperty* reads = request.rootProperty("LatencyStatisticsForReadCommands"))
@@ -330,7 +338,7 @@ std::vector<XmlNode> nvmeLogValues(uint64_t id, const Drive& drive)
     return values;
 }
 
-Outcome nvmeLog(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome nvmeLog(const Request& request, const std::vector<const Drive*>& drives, bool named, std::size_t)
 {
     std::vector<const NvmeLog*> logs;
     if (const RequestProperty* given = request.rootProperty("LogId"))
@@ -383,7 +391,7 @@ bool validNamespace(const std::string& text, bool broadcastAllowed)
            ((id >= 1 && id <= NAMESPACE_COUNT) || (broadcastAllowed && id == BROADCAST_NAMESPACE));
 }
 
-Outcome format(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome format(const Request& request, const std::vector<const Drive*>& drives, bool named, std::size_t)
 {
     StatusId selection = oneDrive(drives, named);
     if (selection != StatusId::Success)
@@ -436,7 +444,8 @@ Outcome format(const Request& request, const std::vector<const Drive*>& drives, 
     return outcome;
 }
 
-Outcome namespaceManagement(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome namespaceManagement(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                            std::size_t)
 {
     StatusId selection = oneDriveOf(Protocol::NVMe, StatusId::DriveDoesNotSupportFeature, drives, named);
     if (selection != StatusId::Success)
@@ -508,7 +517,7 @@ std::vector<XmlNode> identifyValues(const Drive& drive, uint64_t structure, cons
     switch (structure)
     {
     case 1:
-        values.push_back(value("VID", "uint16", "32902"));
+        values.push_back(value("VID", "uint16", "65535")); // 0xFFFF: a vendor ID no maker holds
         values.push_back(value("SerialNumber", "string", drive.serialNumber()));
         values.push_back(value("ModelNumber", "string", drive.value("ModelNumber")));
         values.push_back(value("FirmwareRevision", "string", drive.value("Firmware")));
@@ -541,7 +550,7 @@ std::vector<XmlNode> identifyValues(const Drive& drive, uint64_t structure, cons
     return values;
 }
 
-Outcome identify(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome identify(const Request& request, const std::vector<const Drive*>& drives, bool named, std::size_t)
 {
     const RequestProperty* structureProperty = request.rootProperty("ControllerNamespaceStructure");
     uint64_t structure = 0;
@@ -584,7 +593,8 @@ Outcome identify(const Request& request, const std::vector<const Drive*>& drives
     return outcome;
 }
 
-Outcome firmwareUpdate(const Request& request, const std::vector<const Drive*>& drives, bool named)
+Outcome firmwareUpdate(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                       std::size_t)
 {
     StatusId selection = oneDrive(drives, named);
     if (selection != StatusId::Success)
@@ -604,27 +614,24 @@ Outcome firmwareUpdate(const Request& request, const std::vector<const Drive*>& 
     return outcome;
 }
 
-// The per-drive file name part and size of each dump log.
+// The per-drive object name and the payload size of a dump log.
 struct DumpLog
 {
-    const char* job;
     const char* name;
     std::size_t size;
 };
 
-constexpr DumpLog DUMP_LOGS[] = {
-    {"Nlog", "nlog", 64},
-    {"EventLog", "eventlog", 48},
-    {"AssertLog", "assert", 32},
-    {"GPL", "gpl", SECTOR_BYTES},
-};
+constexpr DumpLog NLOG = {"nlog", 64};
+constexpr DumpLog EVENT_LOG = {"eventlog", 48};
+constexpr DumpLog ASSERT_LOG = {"assert", 32};
+constexpr DumpLog GPL_LOG = {"gpl", SECTOR_BYTES};
 
 Outcome dump(const Request& request, const std::vector<const Drive*>& drives, bool named, const DumpLog& log,
              std::size_t logSize)
 {
     std::size_t size = logSize != 0 ? logSize : log.size;
     std::vector<const Drive*> kept = drives;
-    std::string key = log.job;
+    std::string key = request.job;
     if (key == "GPL")
     {
         const RequestProperty* address = request.rootProperty("LogAddress");
@@ -674,74 +681,66 @@ Outcome dump(const Request& request, const std::vector<const Drive*>& drives, bo
     return outcome;
 }
 
+// The dump job of that log.
+template <const DumpLog& LOG>
+Outcome dumpOf(const Request& request, const std::vector<const Drive*>& drives, bool named,
+               std::size_t logSize)
+{
+    return dump(request, drives, named, LOG, logSize);
+}
+
+// A Method job's handler; logSize, when not 0, is the payload size of the Nlog, EventLog and AssertLog
+// dumps.
+using MethodHandler = Outcome (*)(const Request& request, const std::vector<const Drive*>& drives, bool named,
+                                  std::size_t logSize);
+
+struct MethodJob
+{
+    const char* job;
+    MethodHandler run;
+};
+
+const MethodJob METHOD_JOBS[] = {
+    {"DriveSelfTest", selfTest},
+    {"StandbyImmediate", standby},
+    {"HDATemperature", sataLists<hdaTemperature>},
+    {"PhyCounters", sataLists<phyCounters>},
+    {"LatencyTracking", latencyStatistics},
+    {"NVMeLog", nvmeLog},
+    {"Format", format},
+    {"NamespaceManagement", namespaceManagement},
+    {"Identify", identify},
+    {"FirmwareUpdate", firmwareUpdate},
+    {"Nlog", dumpOf<NLOG>},
+    {"EventLog", dumpOf<EVENT_LOG>},
+    {"AssertLog", dumpOf<ASSERT_LOG>},
+    {"GPL", dumpOf<GPL_LOG>},
+};
+
+const MethodJob* findMethodJob(const std::string& job)
+{
+    for (const MethodJob& method : METHOD_JOBS)
+    {
+        if (job == method.job)
+        {
+            return &method;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool isMethodJob(const std::string& job)
 {
-    for (const char* name : {"DriveSelfTest", "StandbyImmediate", "HDATemperature", "PhyCounters",
-                             "LatencyTracking", "NVMeLog", "Format", "NamespaceManagement", "Identify",
-                             "FirmwareUpdate", "Nlog", "EventLog", "AssertLog", "GPL"})
-    {
-        if (job == name)
-        {
-            return true;
-        }
-    }
-    return false;
+    return findMethodJob(job) != nullptr;
 }
 
 Outcome runMethod(const Request& request, const std::vector<const Drive*>& drives, bool named,
                   std::size_t logSize)
 {
-    const std::string& job = request.job;
-    if (job == "DriveSelfTest")
-    {
-        return selfTest(request, drives, named);
-    }
-    if (job == "StandbyImmediate")
-    {
-        return standby(request, drives, named);
-    }
-    if (job == "HDATemperature")
-    {
-        return driveLists(request, drives, named, Protocol::SATA, &hdaTemperature);
-    }
-    if (job == "PhyCounters")
-    {
-        return driveLists(request, drives, named, Protocol::SATA, &phyCounters);
-    }
-    if (job == "LatencyTracking")
-    {
-        return latencyStatistics(request, drives, named);
-    }
-    if (job == "NVMeLog")
-    {
-        return nvmeLog(request, drives, named);
-    }
-    if (job == "Format")
-    {
-        return format(request, drives, named);
-    }
-    if (job == "NamespaceManagement")
-    {
-        return namespaceManagement(request, drives, named);
-    }
-    if (job == "Identify")
-    {
-        return identify(request, drives, named);
-    }
-    if (job == "FirmwareUpdate")
-    {
-        return firmwareUpdate(request, drives, named);
-    }
-    for (const DumpLog& log : DUMP_LOGS)
-    {
-        if (job == log.job)
-        {
-            return dump(request, drives, named, log, logSize);
-        }
-    }
-    return failure(StatusId::FeatureNotSupported);
+    const MethodJob* method = findMethodJob(request.job);
+    return method ? method->run(request, drives, named, logSize) : failure(StatusId::FeatureNotSupported);
 }
 
 std::string logBytes(const std::string& serialNumber, const std::string& job, std::size_t size)

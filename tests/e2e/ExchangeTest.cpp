@@ -52,7 +52,7 @@ TEST_F(Exchange, FaultsOfTheLibraryGiveTheirExitCodes)
 {
     const RunResult normal = run(SHOW_DRIVE_0);
     ASSERT_EQ(normal.exitCode, 0) << normal.out;
-    ASSERT_NE(normal.out.find("SerialNumber : PHAX2415000B3P8CGN\n"), std::string::npos) << normal.out;
+    ASSERT_NE(normal.out.find("SerialNumber : ZN7000X41Q0Z\n"), std::string::npos) << normal.out;
 
     for (const FaultCase& fault : FAULTS)
     {
@@ -99,7 +99,7 @@ TEST_F(Exchange, StatusInsideTheOutputFailsUnlessItsCodeIsTheTextZero)
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_NE(result.out.find("Status : Failed to retrieve data from selected device.\n"), std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("SerialNumber : PHAX2415000B3P8CGN\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("SerialNumber : ZN7000X41Q0Z\n"), std::string::npos) << result.out;
 
     result = runWithFault(SHOW_DRIVE_0, "inner_status_zero_text");
     EXPECT_EQ(result.exitCode, 3);

@@ -11,7 +11,7 @@ namespace
 {
 
 const std::vector<std::string> SHOW = {"show", "-orvexssd"};
-const std::string SHOWN_MODEL = "ModelNumber : ORVEX SSDPF2KX038TZ\n";
+const std::string SHOWN_MODEL = "ModelNumber : ORVEX ZN7-3840\n";
 
 std::string exeFolder()
 {

@@ -14,8 +14,8 @@ namespace e2e
 namespace
 {
 
-const std::string NVME_SERIAL = "PHAX2415000B3P8CGN";
-const std::string SATA_SERIAL = "BTYF8321001Q960CGN";
+const std::string NVME_SERIAL = "ZN7000X41Q0Z";
+const std::string SATA_SERIAL = "ZS3001K27M5T";
 const std::string LONG_NOTE = "(This can take several minutes to complete)\n";
 const std::string DELETE_PROMPT =
     "WARNING! You have selected to delete all the data on the drive! \nProceed with the delete? (Y|N): ";
@@ -299,7 +299,7 @@ TEST_F(Operations, FirmwareUpdateAsksTwice)
     EXPECT_EQ(result.err, UPDATE_PROMPT + CERTIFICATION_PROMPT + "Updating firmware...\n");
     EXPECT_EQ(record(), expectedMethod("FirmwareUpdate", "", "1"));
     EXPECT_EQ(result.out, "\n- Firmware Update " + SATA_SERIAL +
-                              " -\n\nFirmware : XCV10132\n\nStatus : Completed successfully.\n\n");
+                              " -\n\nFirmware : ZS3R0132\n\nStatus : Completed successfully.\n\n");
 
     result = run({"load", "-force", "-orvexssd", "0"});
     EXPECT_EQ(result.exitCode, 3);

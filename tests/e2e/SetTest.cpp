@@ -115,7 +115,7 @@ TEST_F(Set, EverySettablePropertyChecksItsValueAndKeepsTheNewOne)
 TEST_F(Set, ResetCrcClearsTheErrorCount)
 {
     const std::vector<std::string> show = {"show", "-display", "CrcErrorCount", "-sensor", "-orvexssd", "0"};
-    const std::string heading = "\n- PHAX2415000B3P8CGN -\n\n";
+    const std::string heading = "\n- ZN7000X41Q0Z -\n\n";
     EXPECT_EQ(run(show).out, heading + "CrcErrorCount : 3\n\n");
 
     RunResult result = run({"reset", "-orvexssd", "0", "ResetCRCError=maybe"});
@@ -148,12 +148,12 @@ TEST_F(Set, SettingsOfTheOtherProtocolAreRefusedByTheLibrary)
 
 TEST_F(Set, RequestCarriesTheConvertedValueWithItsSize)
 {
-    RunResult result = run({"set", "-orvexssd", "btyf8321001q960cgn", "WriteCacheState=0x2"});
+    RunResult result = run({"set", "-orvexssd", "zs3001k27m5t", "WriteCacheState=0x2"});
     ASSERT_EQ(result.exitCode, 0) << result.out;
     const std::string products = rootPropertyValue(record(), "SupportedProducts");
     EXPECT_EQ(record(),
               requestText(
-                  "WriteCache", "SetProperty", "", products, deviceList("SerialNumber", "BTYF8321001Q960CGN"),
+                  "WriteCache", "SetProperty", "", products, deviceList("SerialNumber", "ZS3001K27M5T"),
                   "<Object name=\"Properties\"><Property category=\"attribute\" displayName=\"Write Cache "
                   "State\" name=\"WriteCacheState\" size=\"2\" type=\"uint16\" value=\"2\"/></Object>"));
 

@@ -12,8 +12,8 @@ namespace e2e
 namespace
 {
 
-const std::string NVME_SERIAL = "PHAX2415000B3P8CGN";
-const std::string SATA_SERIAL = "BTYF8321001Q960CGN";
+const std::string NVME_SERIAL = "ZN7000X41Q0Z";
+const std::string SATA_SERIAL = "ZS3001K27M5T";
 
 const std::vector<std::string> DEFAULT_NAMES = {
     "ModelNumber", "SerialNumber", "Firmware",   "ProductFamily",
@@ -22,23 +22,23 @@ const std::vector<std::string> DEFAULT_NAMES = {
 
 const std::string DRIVE_0_TEXT =
     "\n- Orvex SSD 0 -\n\n"
-    "ModelNumber : ORVEX SSDPF2KX038TZ\n"
-    "SerialNumber : PHAX2415000B3P8CGN\n"
-    "Firmware : 9CV10410\n"
-    "ProductFamily : Orvex SSD DC Altair Series\n"
+    "ModelNumber : ORVEX ZN7-3840\n"
+    "SerialNumber : ZN7000X41Q0Z\n"
+    "Firmware : ZN7R0410\n"
+    "ProductFamily : Orvex SSD Altair\n"
     "Index : 0\n"
     "DevicePath : /dev/nvme0n1\n"
-    "Bootloader : 0133\n"
+    "Bootloader : ZN7B0102\n"
     "FirmwareUpdateAvailable : The selected Orvex SSD contains current firmware as of "
     "this tool release.\n"
     "DeviceStatus : Healthy\n";
 // The SATA drive has no boot loader: its "Property not found" stays out of the text form.
 const std::string DRIVE_1_TEXT =
     "\n- Orvex SSD 1 -\n\n"
-    "ModelNumber : ORVEX SSDSC2KB960GZ\n"
-    "SerialNumber : BTYF8321001Q960CGN\n"
-    "Firmware : XCV10132\n"
-    "ProductFamily : Orvex SSD DC Borealis Series\n"
+    "ModelNumber : ORVEX ZS3-0960\n"
+    "SerialNumber : ZS3001K27M5T\n"
+    "Firmware : ZS3R0132\n"
+    "ProductFamily : Orvex SSD Borealis\n"
     "Index : 1\n"
     "DevicePath : /dev/sda\n"
     "FirmwareUpdateAvailable : Firmware update available for the selected Orvex SSD "
@@ -124,7 +124,7 @@ TEST_F(Show, DisplayNamesThePropertiesInItsOrder)
     result = run({"show", "-d", "Raw,ID", "-smart", "-orvexssd", "0"});
     ASSERT_EQ(result.exitCode, 0) << result.out;
     EXPECT_EQ(record(), showRequest("SMART", deviceList("Index", "0"), wantedProperties({"Raw", "ID"})));
-    EXPECT_NE(result.out.find("\n- AB -\n\nID : AB\nRaw : 0\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n- 05 -\n\nID : 05\nRaw : 0\n"), std::string::npos) << result.out;
 }
 
 // Forty names make a request of forty elements side by side, each answered.
@@ -157,7 +157,7 @@ TEST_F(Show, DriveIdentifiersAreUpperCasedAndSentByKind)
     const DriveCase DRIVES[] = {
         {"0", "Index", "0", 0, "- Orvex SSD 0 -"},
         {"0001", "Index", "0001", 0, "- Orvex SSD 1 -"},
-        {"btyf8321001q960cgn", "SerialNumber", "BTYF8321001Q960CGN", 0, "- Orvex SSD 1 -"},
+        {"zs3001k27m5t", "SerialNumber", "ZS3001K27M5T", 0, "- Orvex SSD 1 -"},
         {"physicaldrive1", "Path", "\\\\.\\PHYSICALDRIVE1", 0, "- Orvex SSD 1 -"},
         {"\\\\.\\PhysicalDrive0", "Path", "\\\\.\\PHYSICALDRIVE0", 0, "- Orvex SSD 0 -"},
         {"abc123", "SerialNumber", "ABC123", 3,
@@ -212,7 +212,7 @@ TEST_F(Show, EveryPropertyOfTheMostDrives)
     ASSERT_EQ(parsed.size(), 128u);
     const auto& last = parsed.at("Orvex SSD 127");
     EXPECT_EQ(last.at("DevicePath"), "/dev/sdbl");
-    EXPECT_EQ(last.at("SerialNumber"), "BTYF8321127Q960CGN");
+    EXPECT_EQ(last.at("SerialNumber"), "ZS3127K27M5T");
     EXPECT_EQ(last.at("SataNegotiatedSpeed"), "6.0Gb/s");
     // The hidden property is left out of every drive.
     for (const auto& drive : parsed)
@@ -257,7 +257,7 @@ TEST_F(Show, SmartAttributesOfOneDriveOrOneId)
     EXPECT_EQ(record(), showRequest("SMART", deviceList("Index", "1"), ""));
     EXPECT_EQ(result.out.rfind("\n- SMART Attributes " + SATA_SERIAL + " -\n", 0), 0u) << result.out;
     EXPECT_NE(result.out.find("\n- 05 -\n"), std::string::npos);
-    EXPECT_NE(result.out.find("\n- F2 -\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\n- C7 -\n"), std::string::npos);
 
     result = run({"show", "-smart", "09", "-orvexssd", "1"});
     ASSERT_EQ(result.exitCode, 0) << result.out;
@@ -265,7 +265,7 @@ TEST_F(Show, SmartAttributesOfOneDriveOrOneId)
     EXPECT_NE(result.out.find("\n- 09 -\n"), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("\n- 05 -\n"), std::string::npos);
     // Attribute lists are shown in ascending key order.
-    const size_t description = result.out.find("Description : Power-On Hours Count\n");
+    const size_t description = result.out.find("Description : Power-On Hours\n");
     const size_t raw = result.out.find("Raw : 15342\n");
     EXPECT_NE(description, std::string::npos) << result.out;
     EXPECT_LT(description, raw);
@@ -330,9 +330,9 @@ TEST_F(Show, DriveAnswerAsJson)
     nlohmann::json parsed = nlohmann::json::parse(result.out);
     ASSERT_EQ(parsed.size(), 2u);
     const nlohmann::json& nvme = parsed.at("Orvex SSD 0");
-    EXPECT_EQ(nvme.at("ModelNumber"), "ORVEX SSDPF2KX038TZ");
+    EXPECT_EQ(nvme.at("ModelNumber"), "ORVEX ZN7-3840");
     EXPECT_EQ(nvme.at("Index"), 0);
-    EXPECT_EQ(nvme.at("Bootloader"), "0133");
+    EXPECT_EQ(nvme.at("Bootloader"), "ZN7B0102");
     EXPECT_EQ(nvme.size(), DEFAULT_NAMES.size());
     // Left out of the text form only.
     EXPECT_EQ(parsed.at("Orvex SSD 1").at("Bootloader"), "Property not found");
@@ -379,7 +379,7 @@ TEST_F(Show, DriveAnswerAsNvmxml)
     ASSERT_EQ(result.exitCode, 0) << result.out;
     const std::string inner = innerXml(result.out);
     ASSERT_FALSE(inner.empty()) << result.out;
-    EXPECT_NE(inner.find("\t<Orvex_SSD_0>\n\t\t<ModelNumber>ORVEX SSDPF2KX038TZ</ModelNumber>\n"),
+    EXPECT_NE(inner.find("\t<Orvex_SSD_0>\n\t\t<ModelNumber>ORVEX ZN7-3840</ModelNumber>\n"),
               std::string::npos)
         << inner;
     boost::property_tree::ptree tree = parseXml("<Drives>" + inner + "</Drives>");

@@ -187,7 +187,7 @@ TEST_F(StandinMethods, LogPayloadsAreKeyedBySerialNumberAndLog)
     const auto nlogs = payloads(method("Nlog", ""));
     ASSERT_EQ(nlogs.size(), 4u);
     EXPECT_EQ(nlogs, payloads(method("Nlog", "")));
-    EXPECT_EQ(nlogs[0].rfind("nlog:PHAX2415000B3P8CGN:", 0), 0u) << nlogs[0];
+    EXPECT_EQ(nlogs[0].rfind("nlog:ZN7000X41Q0Z:", 0), 0u) << nlogs[0];
     EXPECT_NE(nlogs[0].substr(nlogs[0].rfind(':')), nlogs[2].substr(nlogs[2].rfind(':')));
     EXPECT_EQ(nlogs[0].size() - nlogs[0].rfind(':') - 1, 128u);
 

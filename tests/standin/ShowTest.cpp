@@ -50,7 +50,7 @@ TEST_F(StandinShow, DefaultListShowsAnNvmeAndASataDriveInTheOrderAsked)
     EXPECT_EQ(propertyValue(*drives[0], "DevicePath"), "/dev/nvme0n1");
     EXPECT_EQ(propertyValue(*drives[1], "DevicePath"), "/dev/sda");
     EXPECT_NE(propertyValue(*drives[0], "SerialNumber"), propertyValue(*drives[1], "SerialNumber"));
-    EXPECT_EQ(propertyValue(*drives[0], "Bootloader"), "0133");
+    EXPECT_EQ(propertyValue(*drives[0], "Bootloader"), "ZN7B0102");
     EXPECT_EQ(propertyValue(*drives[1], "Bootloader"), "Property not found");
 }
 
@@ -196,10 +196,15 @@ TEST_F(StandinShow, SmartListsAttributesPerDriveAndFiltersById)
     EXPECT_EQ(attr(*fields[0], "name"), "Raw");
     EXPECT_EQ(attr(*fields[1], "value"), "Property not found");
 
-    // An ID only the NVMe drive has: every-drive requests skip the other, a named drive fails.
-    std::string nvmeOnly = R"(<Property name="ID" value="0xE2"/>)";
-    EXPECT_EQ(groups(ask(showRequest("SMART", "", "", {}, false, nvmeOnly))).size(), 1u);
-    Answer missing = ask(showRequest("SMART", "Index", "1", {}, false, nvmeOnly));
+    // An ID every drive has is answered by each; one no drive has is skipped by every-drive
+    // requests, which succeed, and fails a named drive.
+    std::string common = R"(<Property name="ID" value="0xC2"/>)";
+    EXPECT_EQ(groups(ask(showRequest("SMART", "", "", {}, false, common))).size(), 2u);
+    std::string absent = R"(<Property name="ID" value="0xE2"/>)";
+    Answer none = ask(showRequest("SMART", "", "", {}, false, absent));
+    EXPECT_EQ(none.category + "/" + none.code, "0/0");
+    EXPECT_TRUE(groups(none).empty());
+    Answer missing = ask(showRequest("SMART", "Index", "1", {}, false, absent));
     EXPECT_EQ(missing.category + "/" + missing.code, "10/36");
     Answer bad = ask(showRequest("SMART", "", "", {}, false, R"(<Property name="ID" value="XYZ"/>)"));
     EXPECT_EQ(bad.category + "/" + bad.code, "11/6");
@@ -214,7 +219,7 @@ TEST_F(StandinShow, SensorsAndPerformanceAreAttributeListsLabelledBySerial)
         auto drives = groups(answer);
         ASSERT_EQ(drives.size(), 2u);
         EXPECT_EQ(attr(*drives[0], "category"), "attributeList");
-        EXPECT_EQ(attr(*drives[0], "key").size(), 18u);
+        EXPECT_EQ(attr(*drives[0], "key").size(), 12u);
     }
     Answer sensors = ask(showRequest("HealthMetrics", "Index", "0", {"Temperature"}));
     auto health = groups(sensors);

@@ -714,7 +714,7 @@ TEST_F(Handlers, IdentifyDropsTheRawPayload)
     parsed.targets = {{"-identify", ""}, {"-orvexssd", NVME}};
     std::unique_ptr<cli::framework::ResultBase> result(feature.run(31, parsed));
     const std::string text = result->outputText();
-    EXPECT_NE(text.find("SerialNumber : PHAX2415000B3P8CGN"), std::string::npos) << text;
+    EXPECT_NE(text.find("SerialNumber : ZN7000X41Q0Z"), std::string::npos) << text;
     EXPECT_EQ(text.find("VendorUniqueIdentifyPayload"), std::string::npos) << text;
 }
 
@@ -869,12 +869,12 @@ TEST_F(Handlers, LogDumpRequests)
         check(c);
     }
     EXPECT_TRUE(boost::filesystem::exists(folder.file("e.bin")));
-    EXPECT_TRUE(boost::filesystem::exists(folder.file("gpl_BTYF8321001Q960CGN.bin")));
-    EXPECT_EQ(readWholeFile(folder.file("gpl_BTYF8321001Q960CGN.bin")).size(), 1024u);
-    EXPECT_TRUE(boost::filesystem::exists(folder.file("nlog_PHAX2415000B3P8CGN.bin")));
-    EXPECT_TRUE(boost::filesystem::exists(folder.file("nlog_BTYF8321001Q960CGN.bin")));
-    EXPECT_TRUE(boost::filesystem::exists(folder.file("assert_PHAX2415000B3P8CGN.bin")));
-    EXPECT_FALSE(boost::filesystem::exists(folder.file("assert_BTYF8321001Q960CGN.bin")));
+    EXPECT_TRUE(boost::filesystem::exists(folder.file("gpl_ZS3001K27M5T.bin")));
+    EXPECT_EQ(readWholeFile(folder.file("gpl_ZS3001K27M5T.bin")).size(), 1024u);
+    EXPECT_TRUE(boost::filesystem::exists(folder.file("nlog_ZN7000X41Q0Z.bin")));
+    EXPECT_TRUE(boost::filesystem::exists(folder.file("nlog_ZS3001K27M5T.bin")));
+    EXPECT_TRUE(boost::filesystem::exists(folder.file("assert_ZN7000X41Q0Z.bin")));
+    EXPECT_FALSE(boost::filesystem::exists(folder.file("assert_ZS3001K27M5T.bin")));
 }
 
 TEST_F(Handlers, EachCommandSendsItsJob)
