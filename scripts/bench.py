@@ -88,6 +88,15 @@ def quartiles(values):
     return q1, q2, q3
 
 
+def verdict(ratios, target):
+    """"met" when the upper quartile is within the target, "SHORT" when the lower quartile is beyond
+    it, "not shown" when the quartiles straddle it."""
+    q1, _, q3 = quartiles(ratios)
+    if q3 <= target:
+        return "met"
+    return "SHORT" if q1 > target else "not shown"
+
+
 def wide(ratios, spread):
     q1, q2, q3 = quartiles(ratios)
     return q3 - q1 > spread * q2
@@ -122,19 +131,20 @@ class Pairs:
         return [a / b for a, b in zip(self.cpu_a, self.cpu_b) if b > 0]
 
 
-def measure(a, b, pairs, max_pairs, spread, warmup):
-    """Runs the pairs of one row: the given count, then batches while the wall ratios spread wide."""
+def measure(a, b, pairs, max_pairs, spread, warmup, seconds=ROW_SECONDS, clock=time.monotonic):
+    """Runs the pairs of one row: the given count, then batches while the wall ratios spread wide,
+    as long as a batch keeps the row within the pairs and the seconds given."""
     for _ in range(warmup):
         a.once()
         b.once()
     taken = Pairs()
-    start = time.monotonic()
+    start = clock()
     for _ in range(pairs):
         taken.add(a, b)
     while taken.count() < max_pairs and wide(taken.wall_ratios(), spread):
         batch = min(BATCH, max_pairs - taken.count())
-        spent = time.monotonic() - start
-        if spent + spent / taken.count() * batch > ROW_SECONDS:
+        spent = clock() - start
+        if spent + spent / taken.count() * batch > seconds:
             break
         for _ in range(batch):
             taken.add(a, b)
@@ -313,22 +323,19 @@ def main():
     print(f"\nload average {os.getloadavg()[0]:.2f} at the end, {time.monotonic() - began:.0f} s in all")
     print(f"verdict: {VERDICT_RULE}")
     short, unshown = [], []
-    print(f"\n{'time ratio A/B':<46} {'pairs':>5}  {'wall ratio: Q1, median, Q3':>23}  "
-          f"{'CPU ratio: Q1, median, Q3':>23}  {'target':>8}")
+    print(f"\n{'time ratio A/B':<46} {'pairs':>5}  {'wall Q1':>7} {'median':>7} {'Q3':>7}  "
+          f"{'CPU Q1':>7} {'median':>7} {'Q3':>7}  {'target':>8}")
     for what, taken, target in timed:
         wall = quartiles(taken.wall_ratios())
         cpu_ratios = taken.cpu_ratios()
         cpu = "{:7.2f} {:7.2f} {:7.2f}".format(*quartiles(cpu_ratios)) if cpu_ratios else f"{'-':>23}"
-        if wall[2] <= target:
-            verdict = "met"
-        elif wall[0] > target:
-            verdict = "SHORT"
+        found = verdict(taken.wall_ratios(), target)
+        if found == "SHORT":
             short.append(what)
-        else:
-            verdict = "not shown"
+        elif found == "not shown":
             unshown.append(what)
         print(f"{what:<46} {taken.count():5d}  {wall[0]:7.2f} {wall[1]:7.2f} {wall[2]:7.2f}  {cpu}"
-              f"  {'<= ' + format(target, '.2f'):>8}  {verdict}")
+              f"  {'<= ' + format(target, '.2f'):>8}  {found}")
     print(f"\n{'peak memory ratio':<46} {'runs':>5}  {'median':>7}  {'target':>8}")
     for what, value, target in memory:
         met = value <= target
