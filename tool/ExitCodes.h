@@ -10,7 +10,8 @@ namespace zemta
 {
 namespace exit_codes
 {
-// Success, help, version, a cancelled prompt, a dump whose answer arrived, or no result.
+// Success, help, version, a cancelled prompt, a dump whose answer arrived without a failing status
+// beside its drives, or no result.
 constexpr std::int32_t SUCCESS = 0;
 // The Interface library not found, not loadable, of the wrong version, lacking functions or not
 // loaded; a fault of the framework or of the program itself.
