@@ -52,6 +52,8 @@ public:
     std::string getDisplayName() const;
     std::string getDescription() const;
     std::string getType() const;
+    // The id of the type name; None for a name outside the table.
+    types::TypeId getTypeId() const;
     Payload& getValue();
     const Payload& getValue() const;
     uint32_t getSize() const;
@@ -81,6 +83,8 @@ public:
     void setValue(bool value);
     void setValue(const Payload& value);
     void setValue(const Uint128& value);
+    // The low count bytes of the number, low byte first; bytes past the eighth are zero.
+    void setLittleEndian(uint64_t number, uint32_t count);
 
     // Readers of the stored bytes; they never fail.
     uint64_t getUint64Value() const;
@@ -95,13 +99,12 @@ public:
     Status setValueFromString(const std::string& text);
 
 private:
-    void setLittleEndian(uint64_t value, uint32_t size);
-
     std::string name;
     std::string displayName;
     std::string description;
     Payload value;
     std::string type;
+    types::TypeId typeId;
 };
 } // namespace core
 } // namespace qvk
