@@ -1,6 +1,7 @@
 // fuzz-links: qvk_core
 #include "qvk/core/AttributeList.h"
 #include "qvk/core/Strings.h"
+#include "qvk/core/Uint128.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Attribute raw(Attribute("Raw", "", typeName()), data + 1, static_cast<uint32_t>(size - 1));
         raw.getValueAsString();
         raw.getStringVectorValue();
-        raw.getUint128Value();
+        getUint128Value(raw);
     }
 
     strings::toInt64(text);
