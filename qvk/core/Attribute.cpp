@@ -104,7 +104,7 @@ bool readUint128(const std::string& text, Uint128& result)
     try
     {
         const boost::multiprecision::cpp_int number(text);
-        if (number > std::numeric_limits<Uint128>::max())
+        if (number > std::numeric_limits<boost::multiprecision::uint128_t>::max())
         {
             return false;
         }
@@ -174,6 +174,7 @@ QVK_TYPED_CONSTRUCTOR(int32_t)
 QVK_TYPED_CONSTRUCTOR(int64_t)
 QVK_TYPED_CONSTRUCTOR(bool)
 QVK_TYPED_CONSTRUCTOR(const Payload&)
+QVK_TYPED_CONSTRUCTOR(const Uint128&)
 
 #undef QVK_TYPED_CONSTRUCTOR
 
@@ -350,9 +351,39 @@ void Attribute::setValue(const Payload& buffer)
     value = buffer;
 }
 
+void Attribute::setValue(const Uint128& number)
+{
+    Payload bytes(16);
+    uint8_t* data = bytes.getData();
+    Uint128 work = number;
+    for (uint32_t i = 0; data != nullptr && i < 16; ++i)
+    {
+        data[i] = static_cast<uint8_t>(work & 0xFF);
+        work >>= 8;
+    }
+    value = bytes;
+}
+
 uint64_t Attribute::getUint64Value() const
 {
     return readLittleEndian(value, 8);
+}
+
+Uint128 Attribute::getUint128Value() const
+{
+    const uint8_t* data = value.getData();
+    Uint128 number = 0;
+    if (data == nullptr)
+    {
+        return number;
+    }
+    const uint32_t size = std::min<uint32_t>(value.getSize(), 16);
+    for (uint32_t i = size; i > 0; --i)
+    {
+        number <<= 8;
+        number |= data[i - 1];
+    }
+    return number;
 }
 
 std::string Attribute::getStringValue() const
@@ -402,7 +433,7 @@ std::string Attribute::getValueAsString() const
         // Up to 8 bytes, whatever the width of the type.
         return strings::toString(readLittleEndian(value, 8));
     case types::TypeId::Uint128:
-        return getUint128Value(*this).str();
+        return getUint128Value().str();
     case types::TypeId::String:
         return getStringValue();
     case types::TypeId::VectorOfStrings:
@@ -479,7 +510,7 @@ Status Attribute::setValueFromString(const std::string& text)
         Uint128 number = 0;
         if ((accepted = numberText && readUint128(text, number)))
         {
-            setUint128Value(*this, number);
+            setValue(number);
         }
         break;
     }

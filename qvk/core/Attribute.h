@@ -13,9 +13,11 @@ namespace qvk
 {
 namespace core
 {
+// Defined in qvk/core/Uint128.h, which whoever passes or reads a 128-bit value includes.
+class Uint128;
+
 // A named value whose type name says how its bytes are read and shown.
 // Copies share the value bytes; setting a value always gives a new buffer.
-// 128-bit values are set and read with the functions of qvk/core/Uint128.h.
 class Attribute
 {
 public:
@@ -43,6 +45,7 @@ public:
     Attribute(const Attribute& definition, int64_t value);
     Attribute(const Attribute& definition, bool value);
     Attribute(const Attribute& definition, const Payload& value);
+    Attribute(const Attribute& definition, const Uint128& value);
 
     std::string getName() const;
     std::string getDisplayName() const;
@@ -78,11 +81,13 @@ public:
     void setValue(int64_t value);
     void setValue(bool value);
     void setValue(const Payload& value);
+    void setValue(const Uint128& value);
     // The low count bytes of the number, low byte first; bytes past the eighth are zero.
     void setLittleEndian(uint64_t number, uint32_t count);
 
     // Readers of the stored bytes; they never fail.
     uint64_t getUint64Value() const;
+    Uint128 getUint128Value() const;
     std::string getStringValue() const;
     std::vector<std::string> getStringVectorValue() const;
 

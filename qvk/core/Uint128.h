@@ -1,3 +1,5 @@
+// The unsigned 128-bit number of "uint128" attributes, kept out of Attribute.h so that only the
+// files that use such a number pull in Boost.Multiprecision.
 #pragma once
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -6,16 +8,14 @@ namespace qvk
 {
 namespace core
 {
-class Attribute;
-
-// An unsigned 128-bit number; arithmetic on it wraps modulo 2 to the power 128.
-using Uint128 = boost::multiprecision::uint128_t;
-
-// A copy of the definition holding the number.
-Attribute withUint128Value(const Attribute& definition, const Uint128& number);
-// Stores the number as 16 bytes, low byte first, in a new buffer.
-void setUint128Value(Attribute& attribute, const Uint128& number);
-// The first min(size, 16) value bytes as a little-endian number; missing bytes are zero.
-Uint128 getUint128Value(const Attribute& attribute);
+// An unsigned 128-bit number; arithmetic on it wraps modulo 2 to the power 128. A class rather
+// than an alias, so that Attribute.h can declare it.
+class Uint128 : public boost::multiprecision::uint128_t
+{
+public:
+    using boost::multiprecision::uint128_t::uint128_t;
+    Uint128() = default;
+    Uint128(const boost::multiprecision::uint128_t& number) : boost::multiprecision::uint128_t(number) {}
+};
 } // namespace core
 } // namespace qvk

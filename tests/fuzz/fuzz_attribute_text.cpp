@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Attribute raw(Attribute("Raw", "", typeName()), data + 1, static_cast<uint32_t>(size - 1));
         raw.getValueAsString();
         raw.getStringVectorValue();
-        getUint128Value(raw);
+        raw.getUint128Value();
     }
 
     strings::toInt64(text);

@@ -79,9 +79,9 @@ std::vector<LayoutCase> layoutCases()
         {"sint64", Attribute(def, int64_t(-2)), {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"true", Attribute(def, true), {0x01}},
         {"false", Attribute(def, false), {0x00}},
-        {"uint128 one", withUint128Value(def, Uint128(1)), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"uint128 one", Attribute(def, Uint128(1)), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"uint128 high",
-         withUint128Value(def, (Uint128(0xAB) << 120) | 0x0102),
+         Attribute(def, (Uint128(0xAB) << 120) | 0x0102),
          {2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xAB}},
         {"bytes", Attribute(def, raw, 3), {0xDE, 0xAD, 0x00}},
         {"payload", Attribute(def, Payload(raw, 2)), {0xDE, 0xAD}},
@@ -137,9 +137,9 @@ TEST(Attribute, Readers)
     EXPECT_EQ(Attribute(def, pair, 2).getUint64Value(), 0x1234u);
     EXPECT_EQ(Attribute(def, ten, 10).getUint64Value(), 0x0807060504030201ull);
     EXPECT_EQ(def.getUint64Value(), 0u);
-    EXPECT_EQ(getUint128Value(def), 0);
-    EXPECT_EQ(getUint128Value(Attribute(def, five, 8)), 5);
-    Uint128 wide = getUint128Value(withUint128Value(def, Uint128(1) << 127));
+    EXPECT_EQ(def.getUint128Value(), 0);
+    EXPECT_EQ(Attribute(def, five, 8).getUint128Value(), 5);
+    Uint128 wide = Attribute(def, Uint128(1) << 127).getUint128Value();
     EXPECT_EQ(wide, Uint128(1) << 127);
 
     EXPECT_EQ(Attribute(def, std::string("abc")).getStringValue(), "abc");
