@@ -2,6 +2,7 @@
 
 #include "qvk/core/Memory.h"
 #include "qvk/core/Strings.h"
+#include "qvk/core/Uint128.h"
 #include "qvk/core/statuses/CoreStatuses.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
-#include <type_traits>
 
 namespace qvk
 {
@@ -77,48 +77,25 @@ bool readSignedNumber(const std::string& text, int64_t& number)
     return true;
 }
 
-template <typename Signed> bool readSigned(const std::string& text, Signed& result)
+// Reads a number text into a signed integer of width bytes; false when it does not fit.
+bool readSigned(const std::string& text, uint32_t width, int64_t& number)
 {
-    int64_t number = 0;
-    if (!readSignedNumber(text, number) || number < std::numeric_limits<Signed>::min() ||
-        number > std::numeric_limits<Signed>::max())
-    {
-        return false;
-    }
-    result = static_cast<Signed>(number);
-    return true;
+    const int64_t largest = static_cast<int64_t>((uint64_t(1) << (8 * width - 1)) - 1);
+    return readSignedNumber(text, number) && number >= -largest - 1 && number <= largest;
 }
 
-template <typename Unsigned> bool readUnsigned(const std::string& text, Unsigned& result)
+// Reads a number text into an unsigned integer of width bytes; false when it does not fit.
+bool readUnsigned(const std::string& text, uint32_t width, uint64_t& number)
 {
-    uint64_t number = 0;
-    if (!readUnsignedNumber(text, number) || number > std::numeric_limits<Unsigned>::max())
-    {
-        return false;
-    }
-    result = static_cast<Unsigned>(number);
-    return true;
+    const uint64_t largest = ~uint64_t(0) >> (64 - 8 * width);
+    return readUnsignedNumber(text, number) && number <= largest;
 }
 
-// Reads the text as a Number in its range and stores it in the attribute; false, storing nothing,
-// when it does not fit.
-template <typename Number> bool storeNumber(Attribute& attribute, const std::string& text)
+// The number in the low width bytes, sign-extended from the top one.
+int64_t signExtended(uint64_t bits, uint32_t width)
 {
-    Number number = 0;
-    bool read = false;
-    if constexpr (std::is_signed<Number>::value)
-    {
-        read = readSigned(text, number);
-    }
-    else
-    {
-        read = readUnsigned(text, number);
-    }
-    if (read)
-    {
-        attribute.setValue(number);
-    }
-    return read;
+    const uint64_t signBit = uint64_t(1) << (8 * width - 1);
+    return static_cast<int64_t>((bits ^ signBit) - signBit);
 }
 
 // "0x" selects hexadecimal, a leading "0" octal, otherwise decimal.
@@ -127,7 +104,7 @@ bool readUint128(const std::string& text, Uint128& result)
     try
     {
         const boost::multiprecision::cpp_int number(text);
-        if (number > std::numeric_limits<Uint128>::max())
+        if (number > std::numeric_limits<boost::multiprecision::uint128_t>::max())
         {
             return false;
         }
@@ -141,14 +118,14 @@ bool readUint128(const std::string& text, Uint128& result)
 }
 } // namespace
 
-Attribute::Attribute() : type(types::bytepointer()) {}
+Attribute::Attribute() : type(types::bytepointer()), typeId(types::TypeId::BytePointer) {}
 
 Attribute::Attribute(const std::string& name, const std::string& displayName, const std::string& type)
-    : name(name), displayName(displayName), description(""), type(type)
+    : name(name), displayName(displayName), description(""), type(type), typeId(types::idOf(type))
 {
 }
 
-Attribute::Attribute(const Attribute& other) : type(types::bytepointer())
+Attribute::Attribute(const Attribute& other) : type(types::bytepointer()), typeId(types::TypeId::BytePointer)
 {
     *this = other;
 }
@@ -162,6 +139,7 @@ Attribute& Attribute::operator=(const Attribute& other)
         description = other.description;
         value = other.value;
         type = other.type;
+        typeId = other.typeId;
     }
     return *this;
 }
@@ -216,6 +194,10 @@ std::string Attribute::getType() const
 {
     return type;
 }
+types::TypeId Attribute::getTypeId() const
+{
+    return typeId;
+}
 Payload& Attribute::getValue()
 {
     return value;
@@ -258,11 +240,11 @@ bool Attribute::operator<(const Attribute& other) const
     return name.size() < other.name.size();
 }
 
-void Attribute::setLittleEndian(uint64_t number, uint32_t size)
+void Attribute::setLittleEndian(uint64_t number, uint32_t count)
 {
-    Payload bytes(size);
+    Payload bytes(count);
     uint8_t* data = bytes.getData();
-    for (uint32_t i = 0; data != nullptr && i < size; ++i)
+    for (uint32_t i = 0; data != nullptr && i < count && i < 8; ++i)
     {
         data[i] = static_cast<uint8_t>((number >> (8 * i)) & 0xFF);
     }
@@ -428,48 +410,35 @@ std::string Attribute::getValueAsString() const
 {
     const uint32_t size = value.getSize();
     const bool empty = size == 0 || value.getData() == nullptr;
-    if (type == types::boolean())
+    switch (typeId)
     {
+    case types::TypeId::Boolean:
         return strings::toString(!empty && value.getData()[0] == 1);
-    }
-    if (type == types::bytepointer() || type == types::list_uint64())
-    {
+    case types::TypeId::BytePointer:
+    case types::TypeId::ListUint64:
         return strings::toString(value);
-    }
-    if (type == types::sint8())
+    case types::TypeId::Sint8:
+    case types::TypeId::Sint16:
+    case types::TypeId::Sint32:
+    case types::TypeId::Sint64:
     {
-        return empty ? "-1" : strings::toString(static_cast<int8_t>(readLittleEndian(value, 1)));
+        const uint32_t width = types::widthOf(typeId);
+        return empty ? "-1" : strings::toString(signExtended(readLittleEndian(value, width), width));
     }
-    if (type == types::sint16())
-    {
-        return empty ? "-1" : strings::toString(static_cast<int16_t>(readLittleEndian(value, 2)));
-    }
-    if (type == types::sint32())
-    {
-        return empty ? "-1" : strings::toString(static_cast<int32_t>(readLittleEndian(value, 4)));
-    }
-    if (type == types::sint64())
-    {
-        return empty ? "-1" : strings::toString(static_cast<int64_t>(readLittleEndian(value, 8)));
-    }
-    if (type == types::uint8() || type == types::uint16() || type == types::uint32() ||
-        type == types::uint64() || type == types::ulong())
-    {
+    case types::TypeId::Uint8:
+    case types::TypeId::Uint16:
+    case types::TypeId::Uint32:
+    case types::TypeId::Uint64:
+    case types::TypeId::ULong:
+        // Up to 8 bytes, whatever the width of the type.
         return strings::toString(readLittleEndian(value, 8));
-    }
-    if (type == types::uint128())
-    {
+    case types::TypeId::Uint128:
         return getUint128Value().str();
-    }
-    if (type == types::string())
-    {
+    case types::TypeId::String:
         return getStringValue();
-    }
-    if (type == types::vectorOfStrings())
-    {
+    case types::TypeId::VectorOfStrings:
         return strings::join(getStringVectorValue(), listSeparator);
-    }
-    if (type == types::hexValue())
+    case types::TypeId::HexValue:
     {
         if (empty)
         {
@@ -487,72 +456,73 @@ std::string Attribute::getValueAsString() const
         }
         return "0x" + strings::bytesToHex(data + first, size - first);
     }
+    case types::TypeId::VectorOfPayloads:
+    case types::TypeId::None:
+        break;
+    }
     return "";
 }
 
 Status Attribute::setValueFromString(const std::string& text)
 {
     const bool numberText = strings::isDigits(text) || strings::isHex(text);
+    const uint32_t width = types::widthOf(typeId);
     bool accepted = false;
-    if (type == types::string())
+    switch (typeId)
     {
+    case types::TypeId::String:
         setValue(text);
         accepted = true;
-    }
-    else if (type == types::boolean())
-    {
+        break;
+    case types::TypeId::Boolean:
         if (strings::isBool(text))
         {
             setValue(!(text == "0" || strings::equals(text, "false", true)));
             accepted = true;
         }
-    }
-    else if (numberText)
+        break;
+    case types::TypeId::Sint16:
+    case types::TypeId::Sint32:
+    case types::TypeId::Sint64:
     {
-        if (type == types::sint16())
+        int64_t number = 0;
+        if ((accepted = numberText && readSigned(text, width, number)))
         {
-            accepted = storeNumber<int16_t>(*this, text);
+            setLittleEndian(static_cast<uint64_t>(number), width);
         }
-        else if (type == types::sint32())
+        break;
+    }
+    case types::TypeId::Uint8:
+    case types::TypeId::Uint16:
+    case types::TypeId::Uint32:
+    case types::TypeId::Uint64:
+    case types::TypeId::ULong:
+    {
+        uint64_t number = 0;
+        if ((accepted = numberText && readUnsigned(text, width, number)))
         {
-            accepted = storeNumber<int32_t>(*this, text);
+            setLittleEndian(number, width);
         }
-        else if (type == types::sint64())
+        break;
+    }
+    case types::TypeId::Uint128:
+    {
+        Uint128 number = 0;
+        if ((accepted = numberText && readUint128(text, number)))
         {
-            accepted = storeNumber<int64_t>(*this, text);
+            setValue(number);
         }
-        else if (type == types::uint8())
-        {
-            accepted = storeNumber<uint8_t>(*this, text);
-        }
-        else if (type == types::uint16())
-        {
-            accepted = storeNumber<uint16_t>(*this, text);
-        }
-        else if (type == types::uint32())
-        {
-            accepted = storeNumber<uint32_t>(*this, text);
-        }
-        else if (type == types::ulong())
-        {
-            uint32_t number = 0;
-            if ((accepted = readUnsigned(text, number)))
-            {
-                setValue(toULong(number));
-            }
-        }
-        else if (type == types::uint64())
-        {
-            accepted = storeNumber<uint64_t>(*this, text);
-        }
-        else if (type == types::uint128())
-        {
-            Uint128 number = 0;
-            if ((accepted = readUint128(text, number)))
-            {
-                setValue(number);
-            }
-        }
+        break;
+    }
+    // Types that take no text.
+    case types::TypeId::Sint8:
+    case types::TypeId::BytePointer:
+    case types::TypeId::ListUint64:
+    case types::TypeId::VectorOfStrings:
+    case types::TypeId::HexValue:
+    case types::TypeId::VectorOfPayloads:
+    case types::TypeId::None:
+        break;
     }
 
     if (!accepted)

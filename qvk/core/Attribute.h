@@ -5,8 +5,6 @@
 #include "qvk/core/Status.h"
 #include "qvk/core/ULong.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +13,8 @@ namespace qvk
 {
 namespace core
 {
-using Uint128 = boost::multiprecision::uint128_t;
+// Defined in qvk/core/Uint128.h, which whoever passes or reads a 128-bit value includes.
+class Uint128;
 
 // A named value whose type name says how its bytes are read and shown.
 // Copies share the value bytes; setting a value always gives a new buffer.
@@ -52,6 +51,8 @@ public:
     std::string getDisplayName() const;
     std::string getDescription() const;
     std::string getType() const;
+    // The id of the type name; None for a name outside the table.
+    types::TypeId getTypeId() const;
     Payload& getValue();
     const Payload& getValue() const;
     uint32_t getSize() const;
@@ -81,6 +82,8 @@ public:
     void setValue(bool value);
     void setValue(const Payload& value);
     void setValue(const Uint128& value);
+    // The low count bytes of the number, low byte first; bytes past the eighth are zero.
+    void setLittleEndian(uint64_t number, uint32_t count);
 
     // Readers of the stored bytes; they never fail.
     uint64_t getUint64Value() const;
@@ -95,13 +98,12 @@ public:
     Status setValueFromString(const std::string& text);
 
 private:
-    void setLittleEndian(uint64_t value, uint32_t size);
-
     std::string name;
     std::string displayName;
     std::string description;
     Payload value;
     std::string type;
+    types::TypeId typeId;
 };
 } // namespace core
 } // namespace qvk

@@ -1,6 +1,7 @@
 // fuzz-links: qvk_core
 #include "qvk/core/AttributeList.h"
 #include "qvk/core/Strings.h"
+#include "qvk/core/Uint128.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -512,63 +512,39 @@ std::unique_ptr<xml::XmlProperty> namedValue(const std::string& name, const std:
     return property;
 }
 
-// Reads the value text into the attribute by its type name; false for a type
-// name that is not read.
-bool readValue(Attribute& attribute, const std::string& type, const std::string& text)
+// Reads the value text into the attribute by its type; false for a type that is not read.
+bool readValue(Attribute& attribute, const std::string& text)
 {
-    if (type == types::boolean())
+    const types::TypeId id = attribute.getTypeId();
+    switch (id)
     {
+    case types::TypeId::Boolean:
         attribute.setValue(strings::isTrue(text));
-    }
-    else if (type == types::sint8())
-    {
-        attribute.setValue(static_cast<std::int8_t>(strings::toInt64(text)));
-    }
-    else if (type == types::sint16())
-    {
-        attribute.setValue(static_cast<std::int16_t>(strings::toInt64(text)));
-    }
-    else if (type == types::sint32())
-    {
-        attribute.setValue(static_cast<std::int32_t>(strings::toInt64(text)));
-    }
-    else if (type == types::sint64())
-    {
-        attribute.setValue(static_cast<std::int64_t>(strings::toInt64(text)));
-    }
-    else if (type == types::string() || type == types::vectorOfStrings())
-    {
+        return true;
+    case types::TypeId::Sint8:
+    case types::TypeId::Sint16:
+    case types::TypeId::Sint32:
+    case types::TypeId::Sint64:
+    case types::TypeId::Uint8:
+    case types::TypeId::Uint16:
+    case types::TypeId::Uint32:
+    case types::TypeId::Uint64:
+    case types::TypeId::ULong:
+        // The low bytes of the number, as many as the type holds.
+        attribute.setLittleEndian(static_cast<std::uint64_t>(strings::toInt64(text)), types::widthOf(id));
+        return true;
+    case types::TypeId::String:
+    case types::TypeId::VectorOfStrings:
         attribute.setValue(text);
-    }
-    else if (type == types::uint8())
-    {
-        attribute.setValue(static_cast<std::uint8_t>(strings::toInt64(text)));
-    }
-    else if (type == types::uint16())
-    {
-        attribute.setValue(static_cast<std::uint16_t>(strings::toInt64(text)));
-    }
-    else if (type == types::uint32())
-    {
-        attribute.setValue(static_cast<std::uint32_t>(strings::toInt64(text)));
-    }
-    else if (type == types::uint64())
-    {
-        attribute.setValue(static_cast<std::uint64_t>(strings::toInt64(text)));
-    }
-    else if (type == types::ulong())
-    {
-        attribute.setValue(toULong(static_cast<std::uint32_t>(strings::toInt64(text))));
-    }
-    else if (type == types::uint128())
-    {
+        return true;
+    case types::TypeId::Uint128:
         attribute.setValueFromString(text);
-    }
-    else if (type == types::bytepointer() || type == types::list_uint64())
-    {
+        return true;
+    case types::TypeId::BytePointer:
+    case types::TypeId::ListUint64:
         attribute.setValue(strings::hexToPayload(text, ""));
-    }
-    else if (type == types::hexValue())
+        return true;
+    case types::TypeId::HexValue:
     {
         std::string digits = text;
         strings::replaceAll(digits, "0x", "");
@@ -580,12 +556,13 @@ bool readValue(Attribute& attribute, const std::string& type, const std::string&
         {
             attribute.setValue(strings::hexToPayload(digits, ""));
         }
+        return true;
     }
-    else
-    {
-        return false;
+    case types::TypeId::VectorOfPayloads:
+    case types::TypeId::None:
+        break;
     }
-    return true;
+    return false;
 }
 
 } // namespace
@@ -655,10 +632,10 @@ std::unique_ptr<Attribute> XmlConverter::toAttribute(const xml::XmlProperty& pro
     {
         return nullptr;
     }
-    const std::string type = property.getAttribute(xml::tags::Type);
     auto attribute = std::make_unique<Attribute>(property.getAttribute(xml::tags::Name),
-                                                 property.getAttribute(xml::tags::DisplayName), type);
-    if (!readValue(*attribute, type, property.getAttribute(xml::tags::Value)))
+                                                 property.getAttribute(xml::tags::DisplayName),
+                                                 property.getAttribute(xml::tags::Type));
+    if (!readValue(*attribute, property.getAttribute(xml::tags::Value)))
     {
         return nullptr;
     }

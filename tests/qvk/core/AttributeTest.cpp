@@ -1,4 +1,5 @@
 #include "qvk/core/Attribute.h"
+#include "qvk/core/Uint128.h"
 
 #include <gtest/gtest.h>
 
