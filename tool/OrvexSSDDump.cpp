@@ -6,7 +6,6 @@
 #include "qvk/core/Strings.h"
 #include "qvk/core/xml/XmlConverter.h"
 #include "qvk/features/GPLProperties.h"
-#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"

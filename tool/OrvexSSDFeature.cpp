@@ -9,7 +9,6 @@
 #include "qvk/core/xml/XmlConverter.h"
 #include "qvk/features/FeatureConstants.h"
 #include "qvk/features/ProductIdentifiers.h"
-#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/NotImplementedErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"

@@ -1,12 +1,6 @@
 // The drive feature: every drive command goes to the Interface library as one XML job.
 #pragma once
 
-#include "qvk/core/Attribute.h"
-#include "qvk/core/AttributeList.h"
-#include "qvk/core/Status.h"
-#include "qvk/core/xml/XmlElement.h"
-#include "qvk/core/xml/XmlObject.h"
-#include "qvk/interfaces/cli/cliframework/CommandPart.h"
 #include "qvk/interfaces/cli/cliframework/FeatureBase.h"
 #include "qvk/interfaces/cli/cliframework/ObjectResult.h"
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
@@ -27,6 +21,17 @@ namespace dll
 class Connection;
 } // namespace dll
 } // namespace connections
+namespace core
+{
+class Attribute;
+class AttributeList;
+class Status;
+namespace xml
+{
+class XmlElement;
+class XmlObject;
+} // namespace xml
+} // namespace core
 } // namespace qvk
 
 namespace zemta

@@ -6,7 +6,6 @@
 #include "qvk/features/GPLProperties.h"
 #include "qvk/features/IdentifyProperties.h"
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"
-#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"

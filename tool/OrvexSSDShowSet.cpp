@@ -17,7 +17,6 @@
 #include "qvk/features/SpreadSpectrumClockingProperties.h"
 #include "qvk/features/WriteCacheProperties.h"
 #include "qvk/interfaces/cli/cliframework/CommandSpec.h"
-#include "qvk/interfaces/cli/cliframework/ErrorResult.h"
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 #include "qvk/interfaces/qvki/interface/Jobs.h"

@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/ObjectListResult.h"
 
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/OutputEscaping.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 

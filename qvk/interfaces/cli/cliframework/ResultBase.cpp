@@ -1,6 +1,7 @@
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
 
 #include "qvk/interfaces/cli/cliframework/CliFrameworkTypes.h"
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/TraceScope.h"
 
 #include <cstdarg>

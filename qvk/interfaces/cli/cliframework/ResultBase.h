@@ -1,8 +1,6 @@
 // Base of every command result: an error code and the output type that selects a writer.
 #pragma once
 
-#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
-
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/OutputEscaping.h"
 
 #include <algorithm>

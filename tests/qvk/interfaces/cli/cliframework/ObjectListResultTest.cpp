@@ -1,3 +1,4 @@
+#include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/ObjectListResult.h"
 
 #include <gtest/gtest.h>
