@@ -1,8 +1,8 @@
 // A dump interrupted by a signal while its data goes to the temporary file beside the destination:
 // the process ends by that signal and only the old destination is left, whole.
 #include "e2e/E2eFixture.h"
+#include "support/FolderEntries.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -26,26 +26,6 @@ namespace
 // Large enough that writing it takes a while, small enough for a sanitizer build.
 const std::size_t LOG_SIZE = 16u * 1024u * 1024u;
 const std::string OLD_CONTENT = "the log of an earlier dump";
-
-std::vector<std::string> entriesOf(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* d = opendir(folder.c_str());
-    if (d == nullptr)
-    {
-        return names;
-    }
-    while (dirent* e = readdir(d))
-    {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..")
-        {
-            names.push_back(name);
-        }
-    }
-    closedir(d);
-    return names;
-}
 
 struct Outcome
 {
@@ -202,7 +182,7 @@ TEST_F(InterruptedWrite, OnlyTheOldDestinationIsLeft)
                 << readText(temp + "/output.txt");
             EXPECT_EQ(OLD_CONTENT, readText(folder + "/big.bin")) << label;
         }
-        EXPECT_EQ(std::vector<std::string>{"big.bin"}, entriesOf(folder)) << label;
+        EXPECT_EQ(std::vector<std::string>{"big.bin"}, zemta::testing::folderEntries(folder)) << label;
     }
 }
 

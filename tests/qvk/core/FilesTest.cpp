@@ -1,6 +1,7 @@
 #include "FileCallFaults.h"
 #include "qvk/core/Files.h"
 #include "qvk/core/Os.h"
+#include "support/FolderEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -91,18 +91,7 @@ protected:
 
     std::vector<std::string> entries() const
     {
-        std::vector<std::string> names;
-        DIR* d = opendir(dir.c_str());
-        while (dirent* e = readdir(d))
-        {
-            const std::string name = e->d_name;
-            if (name != "." && name != "..")
-            {
-                names.push_back(name);
-            }
-        }
-        closedir(d);
-        return names;
+        return zemta::testing::folderEntries(dir);
     }
 
     std::string dir;
