@@ -120,33 +120,13 @@ bool readIndexText(const std::string& text, std::int32_t& value)
 // A CSMI SAS address text: 1 to 16 hexadecimal digits of either case, no prefix, no blanks.
 bool readSasAddressText(const std::string& text, std::uint64_t& value)
 {
-    if (text.empty() || text.size() > 2 * SAS_ADDRESS_SIZE)
+    // The prefix makes the kit's hexadecimal check refuse a prefix of the text's own.
+    const std::string prefixed = "0x" + text;
+    if (text.empty() || text.size() > 2 * SAS_ADDRESS_SIZE || !strings::isHex(prefixed))
     {
         return false;
     }
-    std::uint64_t number = 0;
-    for (const char character : text)
-    {
-        std::uint64_t digit = 0;
-        if (character >= '0' && character <= '9')
-        {
-            digit = static_cast<std::uint64_t>(character - '0');
-        }
-        else if (character >= 'a' && character <= 'f')
-        {
-            digit = static_cast<std::uint64_t>(character - 'a' + 10);
-        }
-        else if (character >= 'A' && character <= 'F')
-        {
-            digit = static_cast<std::uint64_t>(character - 'A' + 10);
-        }
-        else
-        {
-            return false;
-        }
-        number = (number << 4) | digit;
-    }
-    value = number;
+    value = strings::hexToUint64(prefixed);
     return true;
 }
 
