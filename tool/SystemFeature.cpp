@@ -30,8 +30,8 @@ enum CommandId
 };
 } // namespace
 
-const cli::framework::CommandPart TARGET_SYSTEM = {
-    "-system", PART_REQUIRED, "", VALUE_OPTIONAL, "System target is required.", "", TAKES_VALUE, false};
+const cli::framework::CommandPart TARGET_SYSTEM =
+    targetPart("-system", PART_REQUIRED, "", VALUE_OPTIONAL, "System target is required.", TAKES_VALUE);
 
 bool contains(std::vector<std::string> list, std::string name)
 {
