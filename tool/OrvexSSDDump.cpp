@@ -119,9 +119,11 @@ OrvexSSDFeature::ResultPtr writePayload(const xml::XmlObject& drive, const std::
                                             failed +
                                                 ": the payload is not an even number of hexadecimal digits");
     }
-    if (!qvk::core::files::writeFile(destination, bytes, false))
+    qvk::core::files::WriteFailure failure;
+    if (!qvk::core::files::writeFile(destination, bytes, false, failure))
     {
-        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN, failed);
+        return OrvexSSDFeature::errorResult(exit_codes::FILE_NOT_WRITTEN,
+                                            failed + qvk::core::files::describeFailure(failure, destination));
     }
     written.insert(destination);
     return std::make_unique<cli::framework::SimpleResult>("Successfully written " + logName + " data to " +

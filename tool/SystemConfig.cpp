@@ -109,9 +109,9 @@ std::string configText(const qvk::core::AttributeList& settings)
     return qvk::core::strings::toString(*element);
 }
 
-bool writeConfig(const qvk::core::AttributeList& settings)
+bool writeConfig(const qvk::core::AttributeList& settings, qvk::core::files::WriteFailure& failure)
 {
-    return qvk::core::files::writeFile(getConfigFilePath(), configText(settings), false);
+    return qvk::core::files::writeFile(getConfigFilePath(), configText(settings), false, failure);
 }
 
 ConfigLock::ConfigLock(const std::string& configPath, std::chrono::milliseconds wait)

@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "qvk/core/Attribute.h"
 #include "qvk/core/AttributeList.h"
+#include "qvk/core/Files.h"
 
 #include <chrono>
 #include <memory>
@@ -45,8 +46,8 @@ std::unique_ptr<qvk::core::AttributeList> parseConfig(const std::string& text);
 // The document text of the settings, one line, no line end.
 std::string configText(const qvk::core::AttributeList& settings);
 
-// Replaces the configuration file as a whole; false when it was not written.
-bool writeConfig(const qvk::core::AttributeList& settings);
+// Replaces the configuration file as a whole; false when it was not written, and failure says why.
+bool writeConfig(const qvk::core::AttributeList& settings, qvk::core::files::WriteFailure& failure);
 
 // How long a writer of the configuration file waits for its lock.
 inline constexpr std::chrono::seconds CONFIG_LOCK_WAIT{5};

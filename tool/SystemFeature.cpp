@@ -12,6 +12,8 @@
 #include "tool/PartFlags.h"
 #include "tool/SystemConfig.h"
 
+#include <iostream>
+
 namespace zemta
 {
 namespace system
@@ -81,7 +83,8 @@ void SystemFeature::load()
     {
         return;
     }
-    writeConfig(*config);
+    qvk::core::files::WriteFailure ignored;
+    writeConfig(*config, ignored);
 }
 
 void SystemFeature::getPaths(std::vector<cli::framework::CommandSpec>& specs)
@@ -202,8 +205,11 @@ cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
                                                    getConfigFilePath() + " (another process kept it locked)",
                                                "");
     }
-    if (!writeConfig(*config))
+    qvk::core::files::WriteFailure failure;
+    if (!writeConfig(*config, failure))
     {
+        std::clog << getConfigFilePath() << qvk::core::files::describeFailure(failure, getConfigFilePath())
+                  << std::endl;
         return new cli::framework::ErrorResult(
             exit_codes::FILE_NOT_WRITTEN, "Failed to write ZEMTA configuration file. " + getConfigFilePath(),
             "");

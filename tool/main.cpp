@@ -6,6 +6,7 @@
 #include "tool/SystemFeature.h"
 #include "tool/VersionFeature.h"
 
+#include <csignal>
 #include <cstdint>
 #include <exception>
 #include <iostream>
@@ -69,6 +70,9 @@ int main(int argc, char* argv[])
     // The process runs one command: memory it frees stays with it for the next stage instead of
     // going back to the system and being faulted in again.
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // Past a file-size limit a write fails (EFBIG) and is reported like any failed write, instead
+    // of the signal ending the process with its temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // Every failure should arrive as a result; this only keeps an escaped exception from aborting.
     try

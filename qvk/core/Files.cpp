@@ -1,12 +1,17 @@
 #include "qvk/core/Files.h"
 
+#include "qvk/core/Os.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <fstream>
 #include <limits>
@@ -94,7 +99,14 @@ Payload readBinaryFile(const std::string& path)
 namespace
 {
 
-bool writeAll(int fd, const char* bytes, std::size_t count)
+// The error of the call that just failed; EIO when it left none.
+int failedCall()
+{
+    return errno != 0 ? errno : EIO;
+}
+
+// 0 when every byte was written, else the error.
+int writeAll(int fd, const char* bytes, std::size_t count)
 {
     while (count > 0)
     {
@@ -105,101 +117,208 @@ bool writeAll(int fd, const char* bytes, std::size_t count)
             {
                 continue;
             }
-            return false;
+            return failedCall();
+        }
+        if (done == 0)
+        {
+            // Nothing taken and no error: trying again would never end.
+            return EIO;
         }
         bytes += done;
         count -= static_cast<std::size_t>(done);
     }
-    return true;
+    return 0;
+}
+
+// Closes the descriptor: the earlier error when there was one, else the close's.
+int closeAfter(int fd, int error)
+{
+    const int closed = ::close(fd) == 0 ? 0 : failedCall();
+    return error != 0 ? error : closed;
 }
 
 // Opens, writes and closes; a failure at any step, the close included, is a failed write.
-bool writeWithFlags(const std::string& path, const char* bytes, std::size_t count, int flags)
+int writeWithFlags(const std::string& path, const char* bytes, std::size_t count, int flags)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
     if (fd < 0)
     {
-        return false;
+        return failedCall();
     }
-    const bool written = writeAll(fd, bytes, count);
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
+    return closeAfter(fd, writeAll(fd, bytes, count));
 }
 
-bool appendBytes(const std::string& path, const char* bytes, std::size_t count)
+// The data blocks plus the blocks a file system that maps them through blocks of block numbers
+// may need: at each of three levels one per block of numbers, and one more for the level's top.
+std::uint64_t withMappingBlocks(std::uint64_t blocks, std::uint64_t blockSize)
 {
-    return writeWithFlags(path, bytes, count, O_APPEND);
+    const std::uint64_t numbersPerBlock = std::max<std::uint64_t>(blockSize / 4, 1);
+    std::uint64_t total = blocks;
+    for (int level = 0; level < 3 && blocks > 0; ++level)
+    {
+        blocks = (blocks + numbersPerBlock - 1) / numbersPerBlock;
+        total += blocks + 1;
+    }
+    return total;
 }
 
 // Without a way to reserve blocks: the size limit and the free space must allow the growth.
-bool roomWithoutReserving(int fd, const struct stat& info, std::size_t count)
+int roomWithoutReserving(int fd, const struct stat& info, std::size_t count)
 {
     struct rlimit limit;
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && count > limit.rlim_cur)
     {
-        return false;
+        return EFBIG;
     }
     const std::uint64_t allocated = static_cast<std::uint64_t>(info.st_blocks) * 512u;
     if (count <= allocated)
     {
-        return true;
+        return 0;
     }
     struct statvfs volume;
-    if (::fstatvfs(fd, &volume) != 0 || volume.f_frsize == 0)
+    if (::fstatvfs(fd, &volume) != 0)
     {
-        return false;
+        return failedCall();
+    }
+    if (volume.f_frsize == 0)
+    {
+        return ENOSPC;
     }
     const std::uint64_t growth = count - allocated;
-    return growth / volume.f_frsize < static_cast<std::uint64_t>(volume.f_bavail);
+    const std::uint64_t blocks = (growth + volume.f_frsize - 1) / volume.f_frsize;
+    return withMappingBlocks(blocks, volume.f_frsize) < static_cast<std::uint64_t>(volume.f_bavail) ? 0 : ENOSPC;
 }
 
-// Makes sure the file can hold count bytes before any old byte is overwritten. A failure
-// leaves the content as it was (a reservation that grew the file is cut back).
-bool reserve(int fd, std::size_t count)
+// Makes sure the file can hold count bytes before any old byte is overwritten. A failure leaves
+// the content as it was: a reservation that grew the file is cut back (restoreError: why it could
+// not be).
+int reserve(int fd, const struct stat& info, std::size_t count, int& restoreError)
 {
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        return false;
-    }
     if (count == 0)
     {
-        return true;
+        return 0;
     }
     if (count > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
     {
-        return false;
+        return EFBIG;
     }
     const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(count));
     if (reserved == 0)
     {
-        return true;
+        return 0;
     }
+    int cutBack = 0;
     struct stat after;
-    if (::fstat(fd, &after) == 0 && after.st_size > info.st_size)
+    if (::fstat(fd, &after) == 0 && after.st_size > info.st_size && ::ftruncate(fd, info.st_size) != 0)
     {
-        static_cast<void>(::ftruncate(fd, info.st_size));
+        cutBack = failedCall();
     }
-    // The file system cannot reserve (the C library's emulation reads, hence EBADF on a
-    // descriptor open for writing only).
+    // The file system cannot reserve (EBADF: the C library's emulation could not read).
     const bool unsupported = reserved == EOPNOTSUPP || reserved == EINVAL || reserved == EBADF;
-    return unsupported && roomWithoutReserving(fd, info, count);
+    const int error = unsupported ? roomWithoutReserving(fd, info, count) : reserved;
+    if (error != 0)
+    {
+        restoreError = cutBack;
+    }
+    return error;
 }
 
-// For a regular file that cannot be replaced: the new content is reserved first, then written
-// over the old bytes, the file cut to its new length and synced. Only a failure after the
-// reservation (an I/O error) can leave the file changed.
-bool overwriteInPlace(const std::string& path, const char* bytes, std::size_t count)
+// The content of the file open at fd, from its start; 0, or why it cannot be read or held.
+int readContent(int fd, std::uint64_t size, std::string& content)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    try
+    {
+        content.resize(static_cast<std::size_t>(size));
+    }
+    catch (const std::exception&)
+    {
+        return ENOMEM;
+    }
+    std::size_t done = 0;
+    while (done < content.size())
+    {
+        const ssize_t got = ::pread(fd, &content[done], content.size() - done, static_cast<off_t>(done));
+        if (got < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return failedCall();
+        }
+        if (got == 0)
+        {
+            break;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    content.resize(done);
+    return 0;
+}
+
+// Writes the old content back over a file written in place and syncs it; 0, or why it failed.
+int restore(int fd, const std::string& old)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+    {
+        return failedCall();
+    }
+    int error = writeAll(fd, old.data(), old.size());
+    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(old.size())) != 0)
+    {
+        error = failedCall();
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+    {
+        error = failedCall();
+    }
+    return error;
+}
+
+// For a regular file that cannot be replaced. The old content is read first, and a file that
+// cannot be read or whose content cannot be held is not touched. Then the new length is reserved,
+// the new content written over the old bytes, the file cut to its new length and synced; when one
+// of these fails, the old bytes are written back.
+int overwriteInPlace(const std::string& path, const char* bytes, std::size_t count, WriteFailure& failure)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
     {
-        return false;
+        return failedCall();
     }
-    bool written = reserve(fd, count) && writeAll(fd, bytes, count) &&
-                   ::ftruncate(fd, static_cast<off_t>(count)) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    return written;
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+    {
+        return closeAfter(fd, failedCall());
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        return closeAfter(fd, EINVAL);
+    }
+    std::string old;
+    int error = readContent(fd, static_cast<std::uint64_t>(info.st_size), old);
+    if (error == 0)
+    {
+        error = reserve(fd, info, count, failure.restoreError);
+    }
+    if (error == 0)
+    {
+        // The reads and the reservation leave the offset at the start.
+        error = writeAll(fd, bytes, count);
+        if (error == 0 && ::ftruncate(fd, static_cast<off_t>(count)) != 0)
+        {
+            error = failedCall();
+        }
+        if (error == 0 && ::fsync(fd) != 0)
+        {
+            error = failedCall();
+        }
+        if (error != 0)
+        {
+            failure.restoreError = restore(fd, old);
+        }
+    }
+    return closeAfter(fd, error);
 }
 
 // Removes the temporary file of a replacing write when SIGINT, SIGTERM or SIGHUP ends the
@@ -292,12 +411,14 @@ public:
     int makeTemporary(std::string& temp)
     {
         const int fd = ::mkstemp(&temp[0]);
+        const int error = errno;
         if (fd >= 0 && temp.size() < sizeof(path))
         {
             std::memcpy(path, temp.c_str(), temp.size() + 1);
             ready.store(true);
         }
         ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        errno = error;
         return fd;
     }
 
@@ -339,14 +460,39 @@ bool followLinks(const std::string& path, std::string& target)
     return false;
 }
 
+// "." + name + ".XXXXXX" in the folder, the copy of the name shortened so that the temporary
+// name stays within the longest name the folder takes.
+std::string temporaryPattern(const std::string& folder, const std::string& name)
+{
+    const std::size_t ADDED = 8; // the leading "." and ".XXXXXX"
+    long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0)
+    {
+        longest = NAME_MAX;
+    }
+    const std::size_t room =
+        static_cast<std::size_t>(longest) > ADDED ? static_cast<std::size_t>(longest) - ADDED : 1;
+    return folder + "." + name.substr(0, room) + ".XXXXXX";
+}
+
+// The new file takes the old one's owner and group, as far as the caller may give them.
+void keepOwner(int fd, const struct stat& existing)
+{
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0)
+    {
+        // The caller's own owner and group stand.
+    }
+}
+
 // Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
 // synced and then renamed over the target, so a failed write leaves the old content.
-bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
+int replaceBytes(const std::string& path, const char* bytes, std::size_t count, WriteFailure& failure)
 {
     std::string target;
     if (!followLinks(path, target))
     {
-        return false;
+        return ELOOP;
     }
     struct stat existing;
     const bool exists = ::stat(target.c_str(), &existing) == 0;
@@ -355,19 +501,25 @@ bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
         // Devices, pipes and the like are written in place.
         return writeWithFlags(target, bytes, count, O_TRUNC);
     }
+    // A file the caller may not write is left as opening it for writing would leave it.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    {
+        return failedCall();
+    }
 
     const std::string folder = folderOf(target);
-    std::string temp = folder + "." + target.substr(folder.size()) + ".XXXXXX";
+    std::string temp = temporaryPattern(folder, target.substr(folder.size()));
     pending::Guard guard;
     const int fd = guard.makeTemporary(temp);
     if (fd < 0)
     {
         // A folder that takes no new file may still hold a writable file: write it in place.
-        return exists && overwriteInPlace(target, bytes, count);
+        return exists ? overwriteInPlace(target, bytes, count, failure) : failedCall();
     }
     mode_t mode = 0;
     if (exists)
     {
+        keepOwner(fd, existing);
         mode = existing.st_mode & 07777;
     }
     else
@@ -376,40 +528,76 @@ bool replaceBytes(const std::string& path, const char* bytes, std::size_t count)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, count) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temp.c_str(), target.c_str()) != 0)
+    // The mode after the owner: a change of owner clears the set-user and set-group bits.
+    int error = ::fchmod(fd, mode) == 0 ? 0 : failedCall();
+    if (error == 0)
+    {
+        error = writeAll(fd, bytes, count);
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+    {
+        error = failedCall();
+    }
+    error = closeAfter(fd, error);
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+    {
+        error = failedCall();
+    }
+    if (error != 0)
     {
         ::unlink(temp.c_str());
-        return false;
     }
-    return true;
+    return error;
+}
+
+int writeBytes(const std::string& path, const char* bytes, std::size_t count, bool append, WriteFailure& failure)
+{
+    return append ? writeWithFlags(path, bytes, count, O_APPEND) : replaceBytes(path, bytes, count, failure);
 }
 
 } // namespace
 
 bool writeFile(const std::string& path, const std::string& text, bool append)
 {
-    if (append)
-    {
-        return appendBytes(path, text.data(), text.size());
-    }
-    return replaceBytes(path, text.data(), text.size());
+    WriteFailure ignored;
+    return writeFile(path, text, append, ignored);
 }
 
 bool writeFile(const std::string& path, const Payload& data, bool append)
 {
+    WriteFailure ignored;
+    return writeFile(path, data, append, ignored);
+}
+
+bool writeFile(const std::string& path, const std::string& text, bool append, WriteFailure& failure)
+{
+    failure = WriteFailure();
+    failure.error = writeBytes(path, text.data(), text.size(), append, failure);
+    return failure.error == 0;
+}
+
+bool writeFile(const std::string& path, const Payload& data, bool append, WriteFailure& failure)
+{
+    failure = WriteFailure();
     // Checked before opening, so that a payload without data neither creates nor truncates the file.
     if (data.getData() == nullptr)
     {
+        failure.error = EINVAL;
         return false;
     }
-    const char* bytes = reinterpret_cast<const char*>(data.getData());
-    if (append)
+    failure.error =
+        writeBytes(path, reinterpret_cast<const char*>(data.getData()), data.getSize(), append, failure);
+    return failure.error == 0;
+}
+
+std::string describeFailure(const WriteFailure& failure, const std::string& path)
+{
+    std::string text = ": " + os::getErrorText(failure.error != 0 ? failure.error : EIO);
+    if (failure.restoreError != 0)
     {
-        return appendBytes(path, bytes, data.getSize());
+        text += "; the old content of " + path + " could not be put back: " + os::getErrorText(failure.restoreError);
     }
-    return replaceBytes(path, bytes, data.getSize());
+    return text;
 }
 
 } // namespace files

@@ -382,10 +382,11 @@ TEST_F(Operations, DumpDestinationsThatFailOrAreLinks)
     const std::string folder = temp + "/work";
     boost::filesystem::create_directories(folder);
 
-    // The device takes no bytes: the entry says so, the command still exits 0.
+    // The device takes no bytes: the entry says so and why, the command still exits 0.
     RunResult result = runIn(folder, {"dump", "-destination", "/dev/full", "-orvexssd", "0", "-nlog"});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "\nnlog_" + NVME_SERIAL + " : Error: Failed to write nlog data to /dev/full\n\n");
+    EXPECT_EQ(result.out, "\nnlog_" + NVME_SERIAL +
+                              " : Error: Failed to write nlog data to /dev/full: No space left on device\n\n");
 
     // A link whose target is missing: the target is created and the link stays.
     ASSERT_EQ(::symlink("logs/target.bin", (folder + "/link.bin").c_str()), 0);

@@ -86,7 +86,8 @@ RunResult runZemta(const std::vector<std::string>& args, const RunOptions& optio
         {
             struct rlimit limit;
             limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.fileSizeLimit);
-            ::signal(SIGXFSZ, SIG_IGN);
+            // As a batch job has it: the signal at its default, which ends a process.
+            ::signal(SIGXFSZ, SIG_DFL);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(126);
         }

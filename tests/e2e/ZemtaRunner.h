@@ -20,7 +20,7 @@ struct RunOptions
     std::map<std::string, std::string> environment; // added to the inherited environment
     std::string workingDirectory;                   // empty: the test's own
     std::string executable;                         // empty: the built zemta
-    long long fileSizeLimit = -1;                   // bytes a file may grow to, SIGXFSZ ignored; -1: none
+    long long fileSizeLimit = -1;                   // bytes a file may grow to, SIGXFSZ at its default; -1: none
 };
 
 RunResult runZemta(const std::vector<std::string>& args, const RunOptions& options = {});

@@ -354,11 +354,13 @@ TEST_F(DumpFiles, AFolderThatCannotBeWrittenLeavesNoFileBehind)
     ::chmod(folder.file("locked").c_str(), 0700);
     if (::geteuid() != 0)
     {
-        EXPECT_EQ(entries(*result)[0].second, "Error: Failed to write nlog data to " + destination);
+        EXPECT_EQ(entries(*result)[0].second,
+                  "Error: Failed to write nlog data to " + destination + ": Permission denied");
     }
     std::string directoryDestination = folder.file("locked");
     result = OrvexSSDFeature::writeOutputToFile(answer({{"nlog", "S1", "01"}}), directoryDestination);
-    EXPECT_EQ(entries(*result)[0].second, "Error: Failed to write nlog data to " + folder.file("locked"));
+    EXPECT_EQ(entries(*result)[0].second,
+              "Error: Failed to write nlog data to " + folder.file("locked") + ": Is a directory");
     EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"locked"});
 }
 

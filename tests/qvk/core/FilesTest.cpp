@@ -1,4 +1,4 @@
-#include "FileCallFaults.h"
+#include "support/FileCallFaults.h"
 #include "qvk/core/Files.h"
 #include "qvk/core/Os.h"
 #include "support/FolderEntries.h"
@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <grp.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -389,6 +391,252 @@ TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
     }
 }
 
+// Arms the faults of one case while it lives.
+using Faults = std::vector<std::unique_ptr<Fault>>;
+using Arming = std::function<void(Faults&)>;
+
+Fault& arm(Faults& faults, Call call, int error)
+{
+    faults.emplace_back(new Fault(call, error));
+    return *faults.back();
+}
+
+// A write in place that fails once it has begun to overwrite the old bytes writes them back: the
+// same file, with its old length and content, and the failure says why.
+TEST_F(FilesTest, AWriteInPlaceThatFailsGivesTheOldBytesBack)
+{
+    const std::string old(6000, 'o');
+    const std::string shorter = "new";
+    const std::string longer(20000, 'n');
+    const struct
+    {
+        const char* label;
+        std::string written;
+        int error;
+        Arming faults;
+    } cases[] = {
+        {"a volume that cannot reserve runs out part way", longer, ENOSPC,
+         [](Faults& f)
+         {
+             arm(f, Call::Fallocate, EOPNOTSUPP);
+             arm(f, Call::Write, ENOSPC).after(8192).times(1);
+         }},
+        {"one write fails part way after the reservation", longer, EIO,
+         [](Faults& f) { arm(f, Call::Write, EIO).after(100).times(1); }},
+        {"one ftruncate fails, new content shorter", shorter, EIO,
+         [](Faults& f) { arm(f, Call::Ftruncate, EIO).times(1); }},
+        {"one ftruncate fails, new content longer", longer, EIO,
+         [](Faults& f) { arm(f, Call::Ftruncate, EIO).times(1); }},
+        {"one fsync fails", longer, EIO, [](Faults& f) { arm(f, Call::Fsync, EIO).times(1); }},
+        {"the reservation grows the file, then fails", longer, ENOSPC,
+         [](Faults& f) { arm(f, Call::Fallocate, ENOSPC).growing(); }},
+    };
+    for (const auto& c : cases)
+    {
+        for (const bool payload : {false, true})
+        {
+            const std::string label = std::string(c.label) + (payload ? " (bytes)" : " (text)");
+            clear();
+            put("target", old);
+            struct stat before;
+            ASSERT_EQ(0, stat(path("target").c_str(), &before));
+            files::WriteFailure failure;
+            bool written = true;
+            {
+                Faults faults;
+                arm(faults, Call::Mkstemp, ENOSPC);
+                c.faults(faults);
+                const Payload bytes(reinterpret_cast<const std::uint8_t*>(c.written.data()),
+                                    static_cast<std::uint32_t>(c.written.size()));
+                written = payload ? files::writeFile(path("target"), bytes, false, failure)
+                                  : files::writeFile(path("target"), c.written, false, failure);
+            }
+            EXPECT_FALSE(written) << label;
+            EXPECT_TRUE(get("target") == old) << label << ": " << get("target").size() << " bytes";
+            struct stat after;
+            ASSERT_EQ(0, stat(path("target").c_str(), &after));
+            EXPECT_EQ(before.st_ino, after.st_ino) << label;
+            EXPECT_EQ(c.error, failure.error) << label;
+            EXPECT_EQ(0, failure.restoreError) << label;
+            EXPECT_EQ(": " + std::string(strerror(c.error)), files::describeFailure(failure, path("target")))
+                << label;
+            EXPECT_EQ(1u, entries().size()) << label;
+        }
+    }
+}
+
+// When the old bytes cannot be put back either, the failure says so and names the file.
+TEST_F(FilesTest, AWriteInPlaceWhoseOldBytesCannotBePutBackSaysSo)
+{
+    const std::string old(6000, 'o');
+    const std::string longer(20000, 'n');
+    const struct
+    {
+        const char* label;
+        int error;
+        int restoreError;
+        Arming faults;
+    } cases[] = {
+        {"every write fails after the first bytes", ENOSPC, ENOSPC,
+         [](Faults& f) { arm(f, Call::Write, ENOSPC).after(100); }},
+        {"every ftruncate fails", EIO, EIO, [](Faults& f) { arm(f, Call::Ftruncate, EIO); }},
+        {"every fsync fails", EIO, EIO, [](Faults& f) { arm(f, Call::Fsync, EIO); }},
+        {"the reservation grows the file, fails, and cannot be cut back", ENOSPC, EROFS,
+         [](Faults& f)
+         {
+             arm(f, Call::Fallocate, ENOSPC).growing();
+             arm(f, Call::Ftruncate, EROFS);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        clear();
+        put("target", old);
+        files::WriteFailure failure;
+        bool written = true;
+        {
+            Faults faults;
+            arm(faults, Call::Mkstemp, ENOSPC);
+            c.faults(faults);
+            written = files::writeFile(path("target"), longer, false, failure);
+        }
+        EXPECT_FALSE(written) << c.label;
+        EXPECT_EQ(c.error, failure.error) << c.label;
+        EXPECT_EQ(c.restoreError, failure.restoreError) << c.label;
+        EXPECT_EQ(": " + std::string(strerror(c.error)) + "; the old content of " + path("target") +
+                      " could not be put back: " + strerror(c.restoreError),
+                  files::describeFailure(failure, path("target")))
+            << c.label;
+        EXPECT_EQ(1u, entries().size()) << c.label;
+    }
+}
+
+// Every name the folder takes is written by the replacing path: the temporary name is kept within
+// the longest name, so an existing file is replaced (a new inode), not written in place.
+TEST_F(FilesTest, NamesUpToTheLongestTheFolderTakesAreReplacedWhole)
+{
+    const long longest = pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_EQ(255, longest) << "the cases are made for a folder that takes 255 bytes a name";
+    for (std::size_t length = 247; length <= 256; ++length)
+    {
+        SCOPED_TRACE(length);
+        clear();
+        const std::string name = std::string(length - 4, 'n') + ".bin";
+        files::WriteFailure failure;
+        const bool created = files::writeFile(path(name), std::string("first"), false, failure);
+        if (length > 255)
+        {
+            EXPECT_FALSE(created);
+            EXPECT_EQ(ENAMETOOLONG, failure.error);
+            EXPECT_TRUE(entries().empty());
+            continue;
+        }
+        ASSERT_TRUE(created) << strerror(failure.error);
+        struct stat before;
+        ASSERT_EQ(0, stat(path(name).c_str(), &before));
+        EXPECT_TRUE(files::writeFile(path(name), std::string("second"), false));
+        EXPECT_EQ("second", get(name));
+        struct stat after;
+        ASSERT_EQ(0, stat(path(name).c_str(), &after));
+        EXPECT_NE(before.st_ino, after.st_ino) << "written in place";
+        EXPECT_EQ(std::vector<std::string>{name}, entries());
+    }
+}
+
+// The user a test that runs as root drops to, to meet permissions as an ordinary user does.
+constexpr uid_t OTHER_USER = 65534;
+constexpr gid_t OTHER_GROUP = 65534;
+
+// Writes the text in a child process, as OTHER_USER when the test runs as root (else as the
+// caller), in place when inPlace; the child's exit status is the write's error number (0: written).
+int writeAsOrdinaryUser(const std::string& target, const std::string& text, bool inPlace)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(OTHER_GROUP) != 0 || setuid(OTHER_USER) != 0))
+        {
+            _exit(250);
+        }
+        std::unique_ptr<Fault> noTemporary(inPlace ? new Fault(Call::Mkstemp, ENOSPC) : nullptr);
+        files::WriteFailure failure;
+        files::writeFile(target, text, false, failure);
+        _exit(failure.error & 0xff);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+    {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// A file the caller may not write is refused as opening it would refuse it, on either path; a file
+// that may be written but not read is replaced, but gives no copy to write it in place.
+TEST_F(FilesTest, AFileTheCallerMayNotWriteIsRefused)
+{
+    const bool root = geteuid() == 0;
+    if (root)
+    {
+        ASSERT_EQ(0, chown(dir.c_str(), OTHER_USER, OTHER_GROUP));
+    }
+    const struct
+    {
+        const char* label;
+        mode_t mode;
+        bool inPlace;
+        int error;
+    } cases[] = {
+        {"write-protected, replaced", 0444, false, EACCES},
+        {"write-protected, in place", 0444, true, EACCES},
+        {"write-only, in place", 0200, true, EACCES},
+        {"write-only, replaced", 0200, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        clear();
+        put("target", "old");
+        ASSERT_EQ(0, chmod(path("target").c_str(), c.mode));
+        if (root)
+        {
+            ASSERT_EQ(0, chown(path("target").c_str(), OTHER_USER, OTHER_GROUP));
+        }
+        EXPECT_EQ(c.error, writeAsOrdinaryUser(path("target"), "new", c.inPlace)) << c.label;
+        EXPECT_EQ(c.error == 0 ? "new" : "old", get("target")) << c.label;
+        struct stat after;
+        ASSERT_EQ(0, stat(path("target").c_str(), &after));
+        EXPECT_EQ(c.mode, after.st_mode & 07777) << c.label;
+        EXPECT_EQ(1u, entries().size()) << c.label;
+    }
+}
+
+// In a folder of its own, an ordinary user cannot replace another owner's file it may not write;
+// root replacing a user's file leaves it the user's.
+TEST_F(FilesTest, AReplacedFileKeepsItsOwner)
+{
+    if (geteuid() != 0)
+    {
+        GTEST_SKIP() << "a file of another owner, and a user to drop to, need root";
+    }
+    ASSERT_EQ(0, chown(dir.c_str(), OTHER_USER, OTHER_GROUP));
+    put("theirs", "old");
+    ASSERT_EQ(0, chmod(path("theirs").c_str(), 0644));
+    EXPECT_EQ(EACCES, writeAsOrdinaryUser(path("theirs"), "new", false));
+    EXPECT_EQ("old", get("theirs"));
+
+    put("users", "old");
+    ASSERT_EQ(0, chown(path("users").c_str(), OTHER_USER, OTHER_GROUP));
+    ASSERT_EQ(0, chmod(path("users").c_str(), 02640));
+    EXPECT_TRUE(files::writeFile(path("users"), std::string("new"), false));
+    EXPECT_EQ("new", get("users"));
+    struct stat after;
+    ASSERT_EQ(0, stat(path("users").c_str(), &after));
+    EXPECT_EQ(OTHER_USER, after.st_uid);
+    EXPECT_EQ(OTHER_GROUP, after.st_gid);
+    EXPECT_EQ(02640u, after.st_mode & 07777);
+    EXPECT_EQ(2u, entries().size());
+}
+
 // Every call of a write that can fail makes the write fail; a replacing write then keeps the old
 // content, and no write leaves a temporary file.
 TEST_F(FilesTest, EachFailingCallFailsTheWrite)
@@ -408,8 +656,8 @@ TEST_F(FilesTest, EachFailingCallFailsTheWrite)
     } cases[] = {
         {Replace, Call::Write, ENOSPC, true},    {Replace, Call::Fsync, EIO, true},
         {Replace, Call::Close, EIO, true},       {Replace, Call::Rename, EBUSY, true},
-        {InPlace, Call::Write, ENOSPC, true},    {InPlace, Call::Ftruncate, EIO, false},
-        {InPlace, Call::Fsync, EIO, false},      {InPlace, Call::Close, EIO, false},
+        {InPlace, Call::Write, ENOSPC, true},    {InPlace, Call::Ftruncate, EIO, true},
+        {InPlace, Call::Fsync, EIO, true},       {InPlace, Call::Close, EIO, false},
         {Append, Call::Write, ENOSPC, true},     {Append, Call::Close, EIO, false},
     };
     const char* const modes[] = {"replace", "in place", "append"};

@@ -1,7 +1,9 @@
-// Faults in the system calls of the kit's file writer, for this suite only: its executable is
-// linked with -Wl,--wrap for each call (tests/CMakeLists.txt), and every wrapper passes the call
-// through unless a fault of that call is armed.
+// Faults in the system calls of the kit's file writer, for the suites linked with -Wl,--wrap for
+// each call (zemta_wrap_file_calls in tests/CMakeLists.txt): every wrapper passes the call through
+// unless a fault of that call is armed.
 #pragma once
+
+#include <cstddef>
 
 namespace filefaults
 {
@@ -29,6 +31,13 @@ public:
     ~Fault();
     Fault(const Fault&) = delete;
     Fault& operator=(const Fault&) = delete;
+
+    // Only the next count calls fail; the calls after them pass through.
+    Fault& times(int count);
+    // A write: the first bytes pass through (the call they end in writes short), then writes fail.
+    Fault& after(std::size_t bytes);
+    // A reservation: the bytes are reserved, growing the file, and then the error is reported.
+    Fault& growing();
 
     // Calls intercepted since the fault was armed.
     int hits() const;

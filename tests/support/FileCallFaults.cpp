@@ -1,4 +1,4 @@
-#include "FileCallFaults.h"
+#include "support/FileCallFaults.h"
 
 #include <cerrno>
 #include <csignal>
@@ -19,6 +19,9 @@ struct Armed
     int error = 0;
     int signal = 0;
     int hits = 0;
+    int failuresLeft = -1; // -1: every call fails
+    std::size_t passing = 0;
+    bool grows = false;
 };
 
 constexpr int CALL_COUNT = static_cast<int>(Call::Rename) + 1;
@@ -38,8 +41,21 @@ bool intercept(Call call)
         std::raise(fault.signal);
         return false;
     }
+    if (fault.failuresLeft == 0)
+    {
+        return false;
+    }
+    if (fault.failuresLeft > 0)
+    {
+        --fault.failuresLeft;
+    }
     errno = fault.error;
     return true;
+}
+
+Armed& armedFor(Call call)
+{
+    return armed[static_cast<int>(call)];
 }
 
 } // namespace
@@ -70,11 +86,29 @@ const char* name(Call call)
 
 Fault::Fault(Call call, int error, int signal) : call_(call)
 {
-    Armed& fault = armed[static_cast<int>(call)];
+    Armed& fault = armedFor(call);
+    fault = Armed();
     fault.on = true;
     fault.error = error;
     fault.signal = signal;
-    fault.hits = 0;
+}
+
+Fault& Fault::times(int count)
+{
+    armedFor(call_).failuresLeft = count;
+    return *this;
+}
+
+Fault& Fault::after(std::size_t bytes)
+{
+    armedFor(call_).passing = bytes;
+    return *this;
+}
+
+Fault& Fault::growing()
+{
+    armedFor(call_).grows = true;
+    return *this;
 }
 
 Fault::~Fault()
@@ -110,6 +144,17 @@ int __wrap_mkstemp(char* pattern)
 
 ssize_t __wrap_write(int fd, const void* bytes, size_t count)
 {
+    filefaults::Armed& fault = filefaults::armedFor(Call::Write);
+    if (fault.on && fault.passing > 0)
+    {
+        const size_t passed = count < fault.passing ? count : fault.passing;
+        const ssize_t done = __real_write(fd, bytes, passed);
+        if (done > 0)
+        {
+            fault.passing -= static_cast<size_t>(done);
+        }
+        return done;
+    }
     return intercept(Call::Write) ? -1 : __real_write(fd, bytes, count);
 }
 
@@ -130,6 +175,10 @@ int __wrap_posix_fallocate(int fd, off_t offset, off_t length)
     if (intercept(Call::Fallocate))
     {
         const int error = errno;
+        if (filefaults::armedFor(Call::Fallocate).grows)
+        {
+            __real_posix_fallocate(fd, offset, length);
+        }
         errno = saved;
         return error;
     }
