@@ -105,13 +105,16 @@ int failedCall()
     return errno != 0 ? errno : EIO;
 }
 
-// 0 when every byte was written, else the error.
-int writeAll(int fd, const char* bytes, std::size_t count)
+// 0 when every byte was written, else the error; written (when given) counts the bytes written.
+int writeAll(int fd, const char* bytes, std::size_t count, std::size_t* written = nullptr)
 {
+    std::size_t ignored = 0;
+    std::size_t& done = written != nullptr ? *written : ignored;
+    done = 0;
     while (count > 0)
     {
-        const ssize_t done = ::write(fd, bytes, count);
-        if (done < 0)
+        const ssize_t taken = ::write(fd, bytes, count);
+        if (taken < 0)
         {
             if (errno == EINTR)
             {
@@ -119,13 +122,14 @@ int writeAll(int fd, const char* bytes, std::size_t count)
             }
             return failedCall();
         }
-        if (done == 0)
+        if (taken == 0)
         {
             // Nothing taken and no error: trying again would never end.
             return EIO;
         }
-        bytes += done;
-        count -= static_cast<std::size_t>(done);
+        bytes += taken;
+        count -= static_cast<std::size_t>(taken);
+        done += static_cast<std::size_t>(taken);
     }
     return 0;
 }
@@ -256,23 +260,33 @@ int readContent(int fd, std::uint64_t size, std::string& content)
     return 0;
 }
 
-// Writes the old content back over a file written in place and syncs it; 0, or why it failed.
-int restore(int fd, const std::string& old)
+// Gives a file written in place its old content back where its first overwritten bytes or its
+// length changed, and syncs it; 0, or why that failed.
+int restore(int fd, const std::string& old, std::size_t overwritten)
 {
-    if (::lseek(fd, 0, SEEK_SET) != 0)
+    struct stat now;
+    const bool resized = ::fstat(fd, &now) != 0 || now.st_size != static_cast<off_t>(old.size());
+    if (overwritten == 0 && !resized)
+    {
+        return 0;
+    }
+    if (overwritten > 0)
+    {
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+        {
+            return failedCall();
+        }
+        const int error = writeAll(fd, old.data(), std::min(overwritten, old.size()));
+        if (error != 0)
+        {
+            return error;
+        }
+    }
+    if (resized && ::ftruncate(fd, static_cast<off_t>(old.size())) != 0)
     {
         return failedCall();
     }
-    int error = writeAll(fd, old.data(), old.size());
-    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(old.size())) != 0)
-    {
-        error = failedCall();
-    }
-    if (error == 0 && ::fsync(fd) != 0)
-    {
-        error = failedCall();
-    }
-    return error;
+    return ::fsync(fd) == 0 ? 0 : failedCall();
 }
 
 // For a regular file that cannot be replaced. The old content is read first, and a file that
@@ -303,11 +317,20 @@ int overwriteInPlace(const std::string& path, const char* bytes, std::size_t cou
     }
     if (error == 0)
     {
-        // The reads and the reservation leave the offset at the start.
-        error = writeAll(fd, bytes, count);
-        if (error == 0 && ::ftruncate(fd, static_cast<off_t>(count)) != 0)
+        // The reads and the reservation leave the offset at the start. overwritten: how many of
+        // the old bytes, from the start, may have changed.
+        std::size_t overwritten = 0;
+        error = writeAll(fd, bytes, count, &overwritten);
+        if (error == 0)
         {
-            error = failedCall();
+            if (::ftruncate(fd, static_cast<off_t>(count)) != 0)
+            {
+                error = failedCall();
+            }
+            else
+            {
+                overwritten = std::max(overwritten, old.size());
+            }
         }
         if (error == 0 && ::fsync(fd) != 0)
         {
@@ -315,7 +338,7 @@ int overwriteInPlace(const std::string& path, const char* bytes, std::size_t cou
         }
         if (error != 0)
         {
-            failure.restoreError = restore(fd, old);
+            failure.restoreError = restore(fd, old, overwritten);
         }
     }
     return closeAfter(fd, error);

@@ -1,12 +1,10 @@
 // The configuration file: written with the defaults when missing or invalid, never rewritten when
 // valid, shown and changed with the -system commands.
 #include "e2e/E2eFixture.h"
+#include "e2e/Unwritable.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -338,55 +336,6 @@ TEST_F(Configuration, SetWithoutTheToolFolderIsCodeFive)
         EXPECT_FALSE(exists(homeDir()));
     }
 }
-
-// Makes a file or folder unwritable for the lifetime of the object: immutable where that is allowed
-// (root ignores permission bits), else without write permission.
-class Unwritable
-{
-public:
-    explicit Unwritable(const std::string& path) : path(path)
-    {
-        int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd >= 0)
-        {
-            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
-            {
-                int immutable = flags | FS_IMMUTABLE_FL;
-                madeImmutable = ::ioctl(fd, FS_IOC_SETFLAGS, &immutable) == 0;
-            }
-            ::close(fd);
-        }
-        if (!madeImmutable && ::geteuid() != 0)
-        {
-            fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                            fs::perm_options::remove);
-            madeReadOnly = true;
-        }
-    }
-    ~Unwritable()
-    {
-        if (madeImmutable)
-        {
-            int fd = ::open(path.c_str(), O_RDONLY);
-            if (fd >= 0)
-            {
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-                ::close(fd);
-            }
-        }
-        if (madeReadOnly)
-        {
-            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
-        }
-    }
-    bool unwritable() const { return madeImmutable || madeReadOnly; }
-
-private:
-    std::string path;
-    int flags = 0;
-    bool madeImmutable = false;
-    bool madeReadOnly = false;
-};
 
 TEST_F(Configuration, FailedWriteLeavesNoTemporaryFileAndTheOldFileWhole)
 {

@@ -1,6 +1,7 @@
 // The configuration file and the system commands. These tests use the build's own
 // configuration location, so they live in the serialised suite.
 #include "e2e/ZemtaRunner.h"
+#include "support/FileCallFaults.h"
 
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
 #include "qvk/interfaces/cli/cliframework/ResultBase.h"
@@ -13,14 +14,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 using cli::framework::ParsedCommand;
 using cli::framework::ResultBase;
+using filefaults::Call;
+using filefaults::Fault;
 using zemta::system::SystemFeature;
 
 namespace
@@ -461,4 +467,51 @@ TEST_F(SystemConfigTest, ProgramPrintsOneResultAndItsCode)
 
     e2e::RunResult unknown = e2e::runZemta({"frobnicate"});
     EXPECT_EQ(201, unknown.exitCode);
+}
+
+// A set whose write in place (the folder takes no new file) fails once it has begun to overwrite
+// the file puts the old bytes back: the set fails with code 5 and the reason on the log stream, and
+// the next start finds every setting as it was.
+TEST_F(SystemConfigTest, AFailedWriteInPlaceKeepsTheSettingsForTheNextStart)
+{
+    const std::string logFile = "/var/tmp/zemta-long-log-file-name.log";
+    const std::string old = document(settings("false", "true", logFile));
+    const struct
+    {
+        const char* label;
+        Call call;
+        int error;
+        std::size_t passing; // bytes written before the fault
+    } cases[] = {
+        {"one failing ftruncate", Call::Ftruncate, EIO, 0},
+        {"one write failing part way", Call::Write, ENOSPC, 40},
+        {"one failing fsync", Call::Fsync, EIO, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        e2e::writeText(path, old);
+        std::unique_ptr<ResultBase> result;
+        std::ostringstream log;
+        {
+            SystemFeature feature;
+            Fault noTemporary(Call::Mkstemp, ENOSPC);
+            Fault fault(c.call, c.error);
+            fault.times(1).after(c.passing);
+            std::streambuf* previous = std::clog.rdbuf(log.rdbuf());
+            result = run(feature, 1, {{"LogFile", "/s.log"}});
+            std::clog.rdbuf(previous);
+        }
+        EXPECT_EQ(5, result->getErrorCode());
+        EXPECT_EQ("Error: Failed to write ZEMTA configuration file. " + path, text(*result));
+        EXPECT_EQ(path + ": " + std::strerror(c.error) + "\n", log.str());
+        EXPECT_EQ(old, e2e::readText(path));
+
+        e2e::RunResult next = e2e::runZemta({"show", "-output", "json", "-system"});
+        EXPECT_EQ(0, next.exitCode);
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(next.out);
+        EXPECT_EQ(true, json["ZEMTA Config"]["EnableLog"]);
+        EXPECT_EQ(logFile, json["ZEMTA Config"]["LogFile"]);
+        EXPECT_EQ(old, e2e::readText(path)) << "the next start took the file for invalid";
+    }
 }

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -89,6 +90,12 @@ RunResult runZemta(const std::vector<std::string>& args, const RunOptions& optio
             // As a batch job has it: the signal at its default, which ends a process.
             ::signal(SIGXFSZ, SIG_DFL);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(126);
+        }
+        if (options.user >= 0)
+        {
+            const uid_t user = static_cast<uid_t>(options.user);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(user)) != 0 || ::setuid(user) != 0)
                 ::_exit(126);
         }
         std::vector<char*> argv;

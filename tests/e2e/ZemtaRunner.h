@@ -21,6 +21,7 @@ struct RunOptions
     std::string workingDirectory;                   // empty: the test's own
     std::string executable;                         // empty: the built zemta
     long long fileSizeLimit = -1;                   // bytes a file may grow to, SIGXFSZ at its default; -1: none
+    long long user = -1;                            // from root: the user (and group of that number) to run as
 };
 
 RunResult runZemta(const std::vector<std::string>& args, const RunOptions& options = {});

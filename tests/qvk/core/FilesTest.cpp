@@ -427,7 +427,10 @@ TEST_F(FilesTest, AWriteInPlaceThatFailsGivesTheOldBytesBack)
          [](Faults& f) { arm(f, Call::Ftruncate, EIO).times(1); }},
         {"one ftruncate fails, new content longer", longer, EIO,
          [](Faults& f) { arm(f, Call::Ftruncate, EIO).times(1); }},
-        {"one fsync fails", longer, EIO, [](Faults& f) { arm(f, Call::Fsync, EIO).times(1); }},
+        {"one fsync fails, new content shorter", shorter, EIO,
+         [](Faults& f) { arm(f, Call::Fsync, EIO).times(1); }},
+        {"one fsync fails, new content longer", longer, EIO,
+         [](Faults& f) { arm(f, Call::Fsync, EIO).times(1); }},
         {"the reservation grows the file, then fails", longer, ENOSPC,
          [](Faults& f) { arm(f, Call::Fallocate, ENOSPC).growing(); }},
     };
