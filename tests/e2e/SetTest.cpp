@@ -1,6 +1,13 @@
-// Set commands: the value checks of every settable property, and values that persist.
+// Set commands: the value checks of every settable property, the choices their hints list, and
+// values that persist.
 #include "e2e/E2eFixture.h"
 #include "e2e/RequestText.h"
+#include "tool/OrvexSSDCommands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
 
 namespace e2e
 {
@@ -64,6 +71,62 @@ const SettableCase SETTABLE[] = {
     {"set", "AggregationTime", "0", "0", "20", "20", "300", "Invalid Aggregate Time given.", "-3"},
 };
 
+// The set commands whose value hint lists the choices ("0|1|2"), with the stand-in drives that
+// take their property.
+struct ChoiceCommand
+{
+    const char* name;
+    std::vector<const char*> drives;
+};
+
+const ChoiceCommand CHOICE_COMMANDS[] = {
+    {"PhyConfig", {"1"}},
+    {"PhysicalSectorSize", {"1"}},
+    {"PowerGovernorMode", {"0"}},
+    {"PhySpeed", {"1"}},
+    {"SSCEnabled", {"1"}},
+    {"WriteCacheState", {"1"}},
+    {"WriteCacheReorderingState", {"1"}},
+    {"DIPM", {"1"}},
+    {"WriteCache", {"0", "1"}},
+    {"LatencyTrackingEnabled", {"0"}},
+};
+
+// Set commands whose hint lists forms of a value (numGB, LBA, ...), not the values themselves.
+const std::set<std::string> FORM_HINTS = {"MaximumLBA"};
+
+// The choices of a hint, without the blanks and quotes around each.
+std::vector<std::string> choicesOf(const std::string& hint)
+{
+    std::vector<std::string> choices;
+    std::size_t start = 0;
+    while (start <= hint.size())
+    {
+        std::size_t end = std::min(hint.find('|', start), hint.size());
+        std::string choice = hint.substr(start, end - start);
+        const std::size_t first = choice.find_first_not_of(" '");
+        const std::size_t last = choice.find_last_not_of(" '");
+        choices.push_back(first == std::string::npos ? "" : choice.substr(first, last - first + 1));
+        start = end + 1;
+    }
+    return choices;
+}
+
+// The whole number after the largest choice; "" when a choice is not a number.
+std::string pastLargest(const std::vector<std::string>& choices)
+{
+    double largest = 0;
+    for (const std::string& choice : choices)
+    {
+        if (choice.empty() || choice.find_first_not_of("0123456789.") != std::string::npos)
+        {
+            return "";
+        }
+        largest = std::max(largest, std::stod(choice));
+    }
+    return std::to_string(static_cast<long long>(std::floor(largest)) + 1);
+}
+
 std::vector<std::string> setLine(const SettableCase& setting, const std::string& value)
 {
     return {setting.verb, "-orvexssd", setting.drive, std::string(setting.key) + "=" + value};
@@ -109,6 +172,59 @@ TEST_F(Set, EverySettablePropertyChecksItsValueAndKeepsTheNewOne)
         EXPECT_EQ(result.exitCode, 0) << result.out;
         EXPECT_EQ(result.out, "Set " + key + " successful.\n");
         EXPECT_EQ(shown(key, setting.drive), shownText(key, setting.drive, setting.shown));
+    }
+}
+
+// The hints come from the tool's own command specs, so a hint that lists a value the drive refuses,
+// or leaves out one it takes, fails here.
+TEST_F(Set, EveryListedChoiceIsTakenAndTheNumberPastTheLargestRefused)
+{
+    std::vector<cli::framework::CommandSpec> commands;
+    zemta::orvexssd::appendDriveCommands(commands);
+    std::set<std::string> listed;
+    for (const cli::framework::CommandSpec& command : commands)
+    {
+        if (zemta::orvexssd::findSetCommand(command.id) == nullptr)
+        {
+            continue;
+        }
+        ASSERT_EQ(command.properties.size(), 1u) << command.name;
+        const std::string key = command.properties.front().name;
+        const std::string hint = command.properties.front().value;
+        if (hint.find('|') == std::string::npos || FORM_HINTS.count(command.name) != 0)
+        {
+            continue;
+        }
+        SCOPED_TRACE(command.name + " " + hint);
+        listed.insert(command.name);
+        const ChoiceCommand* row =
+            std::find_if(std::begin(CHOICE_COMMANDS), std::end(CHOICE_COMMANDS),
+                         [&](const ChoiceCommand& candidate) { return command.name == candidate.name; });
+        ASSERT_NE(row, std::end(CHOICE_COMMANDS)) << "no stand-in drive named for " << command.name;
+
+        const std::vector<std::string> choices = choicesOf(hint);
+        const std::string past = pastLargest(choices);
+        for (const char* drive : row->drives)
+        {
+            for (const std::string& choice : choices)
+            {
+                SCOPED_TRACE(std::string("drive ") + drive + " " + key + "=" + choice);
+                RunResult result = run({command.verb, "-orvexssd", drive, key + "=" + choice});
+                EXPECT_EQ(result.exitCode, 0) << result.out;
+                EXPECT_EQ(result.out, "Set " + key + " successful.\n");
+            }
+            if (!past.empty())
+            {
+                SCOPED_TRACE(std::string("drive ") + drive + " " + key + "=" + past);
+                RunResult result = run({command.verb, "-orvexssd", drive, key + "=" + past});
+                EXPECT_EQ(result.exitCode, 3) << "the drive refuses it: " << result.out;
+                EXPECT_EQ(result.out.rfind("Error: ", 0), 0u) << result.out;
+            }
+        }
+    }
+    for (const ChoiceCommand& row : CHOICE_COMMANDS)
+    {
+        EXPECT_EQ(listed.count(row.name), 1u) << row.name << " no longer lists its choices";
     }
 }
 

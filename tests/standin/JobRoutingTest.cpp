@@ -88,3 +88,66 @@ TEST_F(StandinTest, EveryKnownJobIsAnsweredByTheHandlersOfItsTypes)
         EXPECT_EQ(answer.category + "/" + answer.code, INVALID_JOB_NAME);
     }
 }
+
+namespace
+{
+
+// A Method request for the SATA drive (index 1).
+std::string sataMethod(const std::string& job, const std::string& properties)
+{
+    return "<Object name=\"" + job + "\" type=\"Method\">" + properties +
+           "<List name=\"Devices\"><Object name=\"Device\"><Property name=\"Index\" value=\"1\"/></Object>"
+           "</List></Object>";
+}
+
+// The names of the objects and properties under an element, at any depth.
+void collectNames(const boost::property_tree::ptree& node, std::set<std::string>& names)
+{
+    for (const auto& [tag, child] : node)
+    {
+        if (tag == "Object" || tag == "Property")
+        {
+            names.insert(attr(child, "name"));
+            collectNames(child, names);
+        }
+    }
+}
+
+// The SATA-only method jobs, each with a name that only its handler puts in the answer: a property
+// of its own, or the drive object's name where the answer holds no property but the status.
+struct SataJob
+{
+    const char* job;
+    const char* properties; // root properties the job needs
+    const char* own;
+};
+
+const SataJob SATA_JOBS[] = {
+    {"PhyCounters", "", "CommandFailedICRCError"},
+    {"HDATemperature", "", "CurrentTemperature"},
+    {"GPL", "<Property name=\"LogAddress\" value=\"4\"/>", "gpl"},
+    {"DriveSelfTest",
+     "<Property name=\"TestType\" value=\"short\"/><Property name=\"Mode\" value=\"captive\"/>",
+     "SelfTestStatus"},
+    {"StandbyImmediate", "", "Standby Immediate"},
+};
+
+} // namespace
+
+TEST_F(StandinTest, EverySataJobIsAnsweredByItsOwnHandler)
+{
+    for (const SataJob& row : SATA_JOBS)
+    {
+        SCOPED_TRACE(row.job);
+        Answer answer = ask(sataMethod(row.job, row.properties));
+        ASSERT_TRUE(answer.parsed) << answer.text;
+        ASSERT_EQ(answer.category + "/" + answer.code, "0/0") << answer.text;
+        ASSERT_NE(answer.output(), nullptr) << answer.text;
+        std::set<std::string> names;
+        collectNames(*answer.output(), names);
+        for (const SataJob& other : SATA_JOBS)
+        {
+            EXPECT_EQ(names.count(other.own), &other == &row ? 1u : 0u) << other.own << " in " << answer.text;
+        }
+    }
+}
