@@ -208,11 +208,10 @@ cli::framework::ResultBase* SystemFeature::save(qvk::core::Attribute property)
     qvk::core::files::WriteFailure failure;
     if (!writeConfig(*config, failure))
     {
-        std::clog << getConfigFilePath() << qvk::core::files::describeFailure(failure, getConfigFilePath())
-                  << std::endl;
-        return new cli::framework::ErrorResult(
-            exit_codes::FILE_NOT_WRITTEN, "Failed to write ZEMTA configuration file. " + getConfigFilePath(),
-            "");
+        const std::string path = getConfigFilePath();
+        std::clog << path << qvk::core::files::describeFailure(failure, path) << std::endl;
+        return new cli::framework::ErrorResult(exit_codes::FILE_NOT_WRITTEN,
+                                               "Failed to write ZEMTA configuration file. " + path, "");
     }
     return new cli::framework::SimpleResult("Set " + property.getName() + " successful.");
 }
