@@ -4,6 +4,7 @@
 #include "e2e/E2eFixture.h"
 #include "e2e/Unwritable.h"
 #include "support/FolderEntries.h"
+#include "support/OtherUser.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,13 +18,8 @@ namespace
 {
 
 const std::string NVME_SERIAL = "ZN7000X41Q0Z";
-// The user a test that runs as root drops to, to meet permissions as an ordinary user does.
-constexpr long long OTHER_USER = 65534;
-
-std::vector<std::string> entriesOf(const std::string& folder)
-{
-    return zemta::testing::folderEntries(folder);
-}
+using zemta::testing::OTHER_GROUP;
+using zemta::testing::OTHER_USER;
 
 class FileLimits : public E2eTest
 {
@@ -83,12 +79,12 @@ TEST_F(FileLimits, AFileSizeLimitFailsADumpAndTheToolGoesOn)
                   result.out);
         if (c.old.empty())
         {
-            EXPECT_TRUE(entriesOf(folder).empty());
+            EXPECT_TRUE(zemta::testing::folderEntries(folder).empty());
         }
         else
         {
             EXPECT_EQ(c.old, readText(folder + "/big.bin"));
-            EXPECT_EQ(std::vector<std::string>{"big.bin"}, entriesOf(folder));
+            EXPECT_EQ(std::vector<std::string>{"big.bin"}, zemta::testing::folderEntries(folder));
         }
     }
 }
@@ -117,7 +113,7 @@ TEST_F(FileLimits, AFileSizeLimitFailsTheConfigurationWriteAndKeepsTheFile)
         EXPECT_EQ("Error: Failed to write ZEMTA configuration file. " + configFile() + "\n", result.out);
         EXPECT_EQ(configFile() + ": File too large\n", result.err);
         EXPECT_EQ(old, readText(configFile()));
-        EXPECT_EQ(std::vector<std::string>{"zemta_config.xml"}, entriesOf(homeDir()));
+        EXPECT_EQ(std::vector<std::string>{"zemta_config.xml"}, zemta::testing::folderEntries(homeDir()));
     }
 }
 
@@ -156,7 +152,7 @@ TEST_F(FileLimits, DestinationNamesUpToTheLongestAreWritten)
             EXPECT_EQ("\nnlog_" + NVME_SERIAL + " : Error: Failed to write nlog data to " + name +
                           ": File name too long\n\n",
                       created.out);
-            EXPECT_TRUE(entriesOf(folder).empty());
+            EXPECT_TRUE(zemta::testing::folderEntries(folder).empty());
             continue;
         }
         EXPECT_EQ("\nnlog_" + NVME_SERIAL + " : Successfully written nlog data to " + name + "\n\n", created.out);
@@ -169,7 +165,7 @@ TEST_F(FileLimits, DestinationNamesUpToTheLongestAreWritten)
         struct stat after;
         ASSERT_EQ(0, ::stat((folder + "/" + name).c_str(), &after));
         EXPECT_NE(before.st_ino, after.st_ino) << "written in place";
-        EXPECT_EQ(std::vector<std::string>{name}, entriesOf(folder));
+        EXPECT_EQ(std::vector<std::string>{name}, zemta::testing::folderEntries(folder));
         removeAll(folder + "/" + name);
     }
 }
@@ -186,7 +182,7 @@ TEST_F(FileLimits, AProtectedDestinationIsRefused)
     {
         // The stand-in's own files lie in the test's folder.
         std::filesystem::permissions(temp, std::filesystem::perms::all);
-        ASSERT_EQ(0, ::chown(folder.c_str(), OTHER_USER, OTHER_USER));
+        ASSERT_EQ(0, ::chown(folder.c_str(), OTHER_USER, OTHER_GROUP));
         asUser.user = OTHER_USER;
     }
     const struct
@@ -212,7 +208,7 @@ TEST_F(FileLimits, AProtectedDestinationIsRefused)
         ASSERT_EQ(0, ::chmod(file.c_str(), c.mode));
         if (root && c.users)
         {
-            ASSERT_EQ(0, ::chown(file.c_str(), OTHER_USER, OTHER_USER));
+            ASSERT_EQ(0, ::chown(file.c_str(), OTHER_USER, OTHER_GROUP));
         }
         files.push_back(c.name);
         RunResult result = dumpIn(folder, c.name, "nlog", asUser);
@@ -221,7 +217,7 @@ TEST_F(FileLimits, AProtectedDestinationIsRefused)
                       ": Permission denied\n\n",
                   result.out);
         EXPECT_EQ("old", readText(file));
-        EXPECT_EQ(files, entriesOf(folder));
+        EXPECT_EQ(files, zemta::testing::folderEntries(folder));
     }
     if (!root)
     {

@@ -1,9 +1,9 @@
 #include "e2e/ZemtaRunner.h"
 
 #include "build_settings.h"
+#include "support/OtherUser.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -92,12 +92,8 @@ RunResult runZemta(const std::vector<std::string>& args, const RunOptions& optio
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(126);
         }
-        if (options.user >= 0)
-        {
-            const uid_t user = static_cast<uid_t>(options.user);
-            if (::setgroups(0, nullptr) != 0 || ::setgid(static_cast<gid_t>(user)) != 0 || ::setuid(user) != 0)
-                ::_exit(126);
-        }
+        if (options.user >= 0 && !zemta::testing::becomeUser(static_cast<uid_t>(options.user)))
+            ::_exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(exe.c_str()));
         for (const auto& a : args)

@@ -2,6 +2,7 @@
 #include "qvk/core/Files.h"
 #include "qvk/core/Os.h"
 #include "support/FolderEntries.h"
+#include "support/OtherUser.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <grp.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +25,8 @@ namespace os = qvk::core::os;
 using filefaults::Call;
 using filefaults::Fault;
 using qvk::core::Payload;
+using zemta::testing::OTHER_GROUP;
+using zemta::testing::OTHER_USER;
 
 namespace
 {
@@ -546,10 +548,6 @@ TEST_F(FilesTest, NamesUpToTheLongestTheFolderTakesAreReplacedWhole)
     }
 }
 
-// The user a test that runs as root drops to, to meet permissions as an ordinary user does.
-constexpr uid_t OTHER_USER = 65534;
-constexpr gid_t OTHER_GROUP = 65534;
-
 // Writes the text in a child process, as OTHER_USER when the test runs as root (else as the
 // caller), in place when inPlace; the child's exit status is the write's error number (0: written).
 int writeAsOrdinaryUser(const std::string& target, const std::string& text, bool inPlace)
@@ -557,7 +555,7 @@ int writeAsOrdinaryUser(const std::string& target, const std::string& text, bool
     const pid_t pid = fork();
     if (pid == 0)
     {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(OTHER_GROUP) != 0 || setuid(OTHER_USER) != 0))
+        if (geteuid() == 0 && !zemta::testing::becomeUser(OTHER_USER))
         {
             _exit(250);
         }
