@@ -22,9 +22,11 @@ struct Armed
     int failuresLeft = -1; // -1: every call fails
     std::size_t passing = 0;
     bool grows = false;
+    int passesLeft = 0;
+    long reported = 0;
 };
 
-constexpr int CALL_COUNT = static_cast<int>(Call::Rename) + 1;
+constexpr int CALL_COUNT = static_cast<int>(Call::Pathconf) + 1;
 Armed armed[CALL_COUNT];
 
 // True when the call is to fail (errno set); raises an armed signal first.
@@ -33,6 +35,11 @@ bool intercept(Call call)
     Armed& fault = armed[static_cast<int>(call)];
     if (!fault.on)
     {
+        return false;
+    }
+    if (fault.passesLeft > 0)
+    {
+        --fault.passesLeft;
         return false;
     }
     ++fault.hits;
@@ -80,6 +87,10 @@ const char* name(Call call)
         return "close";
     case Call::Rename:
         return "rename";
+    case Call::Fsetxattr:
+        return "fsetxattr";
+    case Call::Pathconf:
+        return "pathconf";
     }
     return "?";
 }
@@ -96,6 +107,18 @@ Fault::Fault(Call call, int error, int signal) : call_(call)
 Fault& Fault::times(int count)
 {
     armedFor(call_).failuresLeft = count;
+    return *this;
+}
+
+Fault& Fault::skipping(int count)
+{
+    armedFor(call_).passesLeft = count;
+    return *this;
+}
+
+Fault& Fault::reports(long value)
+{
+    armedFor(call_).reported = value;
     return *this;
 }
 
@@ -136,6 +159,8 @@ int __real_posix_fallocate(int fd, off_t offset, off_t length);
 int __real_fstatvfs(int fd, struct statvfs* volume);
 int __real_close(int fd);
 int __real_rename(const char* from, const char* to);
+int __real_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags);
+long __real_pathconf(const char* path, int name);
 
 int __wrap_mkstemp(char* pattern)
 {
@@ -212,5 +237,15 @@ int __wrap_close(int fd)
 int __wrap_rename(const char* from, const char* to)
 {
     return intercept(Call::Rename) ? -1 : __real_rename(from, to);
+}
+
+int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    return intercept(Call::Fsetxattr) ? -1 : __real_fsetxattr(fd, name, value, size, flags);
+}
+
+long __wrap_pathconf(const char* path, int name)
+{
+    return intercept(Call::Pathconf) ? filefaults::armedFor(Call::Pathconf).reported : __real_pathconf(path, name);
 }
 }

@@ -18,6 +18,8 @@ enum class Call
     Fstatvfs,  // succeeds, but reports a volume without a free block
     Close,     // closes the descriptor, then reports the error
     Rename,    // fails without renaming
+    Fsetxattr, // fails without setting the attribute
+    Pathconf,  // succeeds, reporting the value given to reports()
 };
 
 const char* name(Call call);
@@ -34,6 +36,10 @@ public:
 
     // Only the next count calls fail; the calls after them pass through.
     Fault& times(int count);
+    // The first count calls pass through; the fault applies from the one after them.
+    Fault& skipping(int count);
+    // A pathconf: the value it reports.
+    Fault& reports(long value);
     // A write: the first bytes pass through (the call they end in writes short), then writes fail.
     Fault& after(std::size_t bytes);
     // A reservation: the bytes are reserved, growing the file, and then the error is reported.

@@ -10,7 +10,13 @@ namespace testing
 
 bool becomeUser(uid_t user)
 {
-    return ::setgroups(0, nullptr) == 0 && ::setgid(static_cast<gid_t>(user)) == 0 && ::setuid(user) == 0;
+    return becomeUser(user, {});
+}
+
+bool becomeUser(uid_t user, const std::vector<gid_t>& groups)
+{
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(static_cast<gid_t>(user)) == 0 &&
+           ::setuid(user) == 0;
 }
 
 } // namespace testing

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <vector>
+
 namespace zemta
 {
 namespace testing
@@ -14,6 +16,8 @@ constexpr gid_t OTHER_GROUP = 65534;
 // For a child process: leaves every supplementary group and becomes the user, with the group of
 // the same number; false when that is refused.
 bool becomeUser(uid_t user);
+// As above, with the given supplementary groups in place of none.
+bool becomeUser(uid_t user, const std::vector<gid_t>& groups);
 
 } // namespace testing
 } // namespace zemta
