@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace qvk
@@ -260,12 +261,12 @@ int readContent(int fd, std::uint64_t size, std::string& content)
     return 0;
 }
 
-// Gives a file written in place its old content back where its first overwritten bytes or its
-// length changed, and syncs it; 0, or why that failed.
-int restore(int fd, const std::string& old, std::size_t overwritten)
+// Gives a file written in place its old bytes back: the first overwritten ones (old holds them,
+// from the start) and its old length, where they changed; then syncs it. 0, or why that failed.
+int restore(int fd, const std::string& old, std::size_t overwritten, off_t oldSize)
 {
     struct stat now;
-    const bool resized = ::fstat(fd, &now) != 0 || now.st_size != static_cast<off_t>(old.size());
+    const bool resized = ::fstat(fd, &now) != 0 || now.st_size != oldSize;
     if (overwritten == 0 && !resized)
     {
         return 0;
@@ -282,70 +283,16 @@ int restore(int fd, const std::string& old, std::size_t overwritten)
             return error;
         }
     }
-    if (resized && ::ftruncate(fd, static_cast<off_t>(old.size())) != 0)
+    if (resized && ::ftruncate(fd, oldSize) != 0)
     {
         return failedCall();
     }
     return ::fsync(fd) == 0 ? 0 : failedCall();
 }
 
-// For a regular file that cannot be replaced. The old content is read first, and a file that
-// cannot be read or whose content cannot be held is not touched. Then the new length is reserved,
-// the new content written over the old bytes, the file cut to its new length and synced; when one
-// of these fails, the old bytes are written back.
-int overwriteInPlace(const std::string& path, const char* bytes, std::size_t count, WriteFailure& failure)
-{
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-    {
-        return failedCall();
-    }
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-    {
-        return closeAfter(fd, failedCall());
-    }
-    if (!S_ISREG(info.st_mode))
-    {
-        return closeAfter(fd, EINVAL);
-    }
-    std::string old;
-    int error = readContent(fd, static_cast<std::uint64_t>(info.st_size), old);
-    if (error == 0)
-    {
-        error = reserve(fd, info, count, failure.restoreError);
-    }
-    if (error == 0)
-    {
-        // The reads and the reservation leave the offset at the start. overwritten: how many of
-        // the old bytes, from the start, may have changed.
-        std::size_t overwritten = 0;
-        error = writeAll(fd, bytes, count, &overwritten);
-        if (error == 0)
-        {
-            if (::ftruncate(fd, static_cast<off_t>(count)) != 0)
-            {
-                error = failedCall();
-            }
-            else
-            {
-                overwritten = std::max(overwritten, old.size());
-            }
-        }
-        if (error == 0 && ::fsync(fd) != 0)
-        {
-            error = failedCall();
-        }
-        if (error != 0)
-        {
-            failure.restoreError = restore(fd, old, overwritten);
-        }
-    }
-    return closeAfter(fd, error);
-}
-
-// Removes the temporary file of a replacing write when SIGINT, SIGTERM or SIGHUP ends the
-// process. One replacing write at a time keeps its path here; the handler only reads it.
+// SIGINT, SIGTERM and SIGHUP during a write: a replacing write's temporary file is removed before
+// the signal acts, and a write in place holds the signal back until the file is whole again. One
+// write at a time keeps its state here; the handler only reads it and sets the held flags.
 namespace pending
 {
 
@@ -357,21 +304,30 @@ struct sigaction previous[SIGNAL_COUNT];
 bool handled[SIGNAL_COUNT];
 char path[PATH_MAX];
 std::atomic<bool> ready(false);
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler reads the flag");
+std::atomic<bool> holding(false);
+volatile std::sig_atomic_t held[SIGNAL_COUNT];
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler reads the flags");
 
-void removeAndRaise(int signal)
+void onSignal(int signal)
 {
     const int error = errno;
-    if (ready.load())
-    {
-        ::unlink(path);
-    }
     for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
     {
-        if (SIGNALS[i] == signal)
+        if (SIGNALS[i] != signal)
         {
-            ::sigaction(signal, &previous[i], nullptr);
+            continue;
         }
+        if (holding.load())
+        {
+            held[i] = 1;
+            errno = error;
+            return;
+        }
+        if (ready.load())
+        {
+            ::unlink(path);
+        }
+        ::sigaction(signal, &previous[i], nullptr);
     }
     // Delivered with the previous action once the handler returns.
     ::raise(signal);
@@ -389,8 +345,9 @@ sigset_t signalSet()
     return set;
 }
 
-// Holds the writer lock and the handlers from before the temporary file is made until it has
-// been renamed or removed. Signals that were ignored stay ignored.
+// Holds the writer lock and the handlers for the whole write: from before its temporary file is
+// made until that has been renamed or removed, or until a write in place is over. Signals that
+// were ignored stay ignored.
 class Guard
 {
 public:
@@ -399,17 +356,19 @@ public:
         const sigset_t set = signalSet();
         ::pthread_sigmask(SIG_BLOCK, &set, &mask_);
         struct sigaction action = {};
-        action.sa_handler = removeAndRaise;
+        action.sa_handler = onSignal;
         action.sa_mask = set;
         action.sa_flags = SA_RESTART;
         for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
         {
+            held[i] = 0;
             handled[i] = ::sigaction(SIGNALS[i], nullptr, &previous[i]) == 0 && previous[i].sa_handler != SIG_IGN;
             if (handled[i])
             {
                 handled[i] = ::sigaction(SIGNALS[i], &action, nullptr) == 0;
             }
         }
+        ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
     }
 
     ~Guard()
@@ -433,6 +392,8 @@ public:
     // Makes the temporary file with the signals blocked, so that it is never left unknown.
     int makeTemporary(std::string& temp)
     {
+        const sigset_t set = signalSet();
+        ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
         const int fd = ::mkstemp(&temp[0]);
         const int error = errno;
         if (fd >= 0 && temp.size() < sizeof(path))
@@ -445,12 +406,100 @@ public:
         return fd;
     }
 
+    // Removes the temporary file; the handler forgets it.
+    void removeTemporary(const std::string& temp)
+    {
+        ::unlink(temp.c_str());
+        ready.store(false);
+    }
+
 private:
     std::lock_guard<std::mutex> lock_;
     sigset_t mask_;
 };
 
+// While it lives, the signals a guard handles are held back; at its end each one that came acts,
+// with the action it had before the write.
+class Hold
+{
+public:
+    Hold() { holding.store(true); }
+
+    ~Hold()
+    {
+        holding.store(false);
+        for (std::size_t i = 0; i < SIGNAL_COUNT; ++i)
+        {
+            if (held[i] != 0)
+            {
+                held[i] = 0;
+                ::raise(SIGNALS[i]);
+            }
+        }
+    }
+
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
 } // namespace pending
+
+// For a regular file that is not replaced; called under a guard. Only the old bytes that the new
+// content overwrites are read and held first, and a file that cannot be read is not touched.
+// From the first change until the file is whole again, SIGINT, SIGTERM and SIGHUP are held back:
+// the new length is reserved, the new content written over the old bytes and synced, and only
+// then the file is cut to its new length and synced again. A failure before the cut writes the
+// held bytes back and restores the old length; after the cut the file holds the whole new content,
+// and the write still fails.
+int overwriteInPlace(const std::string& path, const char* bytes, std::size_t count, WriteFailure& failure)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return failedCall();
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+    {
+        return closeAfter(fd, failedCall());
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        return closeAfter(fd, EINVAL);
+    }
+    std::string old;
+    int error = readContent(fd, std::min<std::uint64_t>(count, static_cast<std::uint64_t>(info.st_size)), old);
+    if (error != 0)
+    {
+        return closeAfter(fd, error);
+    }
+    pending::Hold hold;
+    error = reserve(fd, info, count, failure.restoreError);
+    if (error == 0)
+    {
+        // The reads and the reservation leave the offset at the start. overwritten: how many of
+        // the old bytes, from the start, may have changed.
+        std::size_t overwritten = 0;
+        error = writeAll(fd, bytes, count, &overwritten);
+        if (error == 0 && ::fsync(fd) != 0)
+        {
+            error = failedCall();
+        }
+        if (error == 0 && ::ftruncate(fd, static_cast<off_t>(count)) != 0)
+        {
+            error = failedCall();
+        }
+        if (error != 0)
+        {
+            failure.restoreError = restore(fd, old, overwritten, info.st_size);
+        }
+        else if (::fsync(fd) != 0)
+        {
+            error = failedCall();
+        }
+    }
+    return closeAfter(fd, error);
+}
 
 std::string folderOf(const std::string& path)
 {
@@ -484,12 +533,12 @@ bool followLinks(const std::string& path, std::string& target)
 }
 
 // "." + name + ".XXXXXX" in the folder, the copy of the name shortened so that the temporary
-// name stays within the longest name the folder takes.
+// name stays within the longest name the folder takes, and within 255 bytes whatever it reports.
 std::string temporaryPattern(const std::string& folder, const std::string& name)
 {
     const std::size_t ADDED = 8; // the leading "." and ".XXXXXX"
     long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    if (longest <= 0)
+    if (longest <= 0 || longest > NAME_MAX)
     {
         longest = NAME_MAX;
     }
@@ -508,10 +557,61 @@ void keepOwner(int fd, const struct stat& existing)
     }
 }
 
-// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which is
-// synced and then renamed over the target, so a failed write leaves the old content.
+const char ACCESS_ACL[] = "system.posix_acl_access";
+
+// The access ACL of the file at path, as its extended attribute holds it ("" when it has none);
+// false when it cannot be read.
+bool readAccessAcl(const std::string& path, std::string& acl)
+{
+    acl.clear();
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        const ssize_t size = ::getxattr(path.c_str(), ACCESS_ACL, nullptr, 0);
+        if (size < 0)
+        {
+            return errno == ENODATA || errno == ENOTSUP;
+        }
+        acl.resize(static_cast<std::size_t>(size));
+        const ssize_t got = size == 0 ? 0 : ::getxattr(path.c_str(), ACCESS_ACL, &acl[0], acl.size());
+        if (got >= 0)
+        {
+            acl.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE)
+        {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Gives the new file exactly the old one's access ACL: that one, or none beside the mode where the
+// old file had none (the folder's default ACL may have given the new file one). False when it
+// cannot be given.
+bool keepAccessAcl(int fd, const std::string& acl)
+{
+    if (!acl.empty())
+    {
+        return ::fsetxattr(fd, ACCESS_ACL, acl.data(), acl.size(), 0) == 0;
+    }
+    return ::fremovexattr(fd, ACCESS_ACL) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
+
+// Replaces the file as a whole: the bytes go to a temporary file in the same folder, which takes
+// the old file's owner, group and access ACL, then the bytes, then its mode, is synced and renamed
+// over the target, so a failed write leaves the old content. A file that would not stay the same
+// to its users that way (more than one name, an ACL the new file cannot take) or whose folder
+// takes no new file is written in place.
 int replaceBytes(const std::string& path, const char* bytes, std::size_t count, WriteFailure& failure)
 {
+    struct stat given;
+    if (::stat(path.c_str(), &given) == 0 && !S_ISREG(given.st_mode))
+    {
+        // Devices, pipes, terminals and the like are written through the name as given: a link
+        // such as /dev/stdout may lead to one that no path names.
+        return writeWithFlags(path, bytes, count, O_TRUNC);
+    }
     std::string target;
     if (!followLinks(path, target))
     {
@@ -521,7 +621,6 @@ int replaceBytes(const std::string& path, const char* bytes, std::size_t count, 
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
     {
-        // Devices, pipes and the like are written in place.
         return writeWithFlags(target, bytes, count, O_TRUNC);
     }
     // A file the caller may not write is left as opening it for writing would leave it.
@@ -530,9 +629,14 @@ int replaceBytes(const std::string& path, const char* bytes, std::size_t count, 
         return failedCall();
     }
 
+    pending::Guard guard;
+    std::string acl;
+    if (exists && (existing.st_nlink > 1 || !readAccessAcl(target, acl)))
+    {
+        return overwriteInPlace(target, bytes, count, failure);
+    }
     const std::string folder = folderOf(target);
     std::string temp = temporaryPattern(folder, target.substr(folder.size()));
-    pending::Guard guard;
     const int fd = guard.makeTemporary(temp);
     if (fd < 0)
     {
@@ -543,6 +647,12 @@ int replaceBytes(const std::string& path, const char* bytes, std::size_t count, 
     if (exists)
     {
         keepOwner(fd, existing);
+        if (!keepAccessAcl(fd, acl))
+        {
+            ::close(fd);
+            guard.removeTemporary(temp);
+            return overwriteInPlace(target, bytes, count, failure);
+        }
         mode = existing.st_mode & 07777;
     }
     else
@@ -551,11 +661,12 @@ int replaceBytes(const std::string& path, const char* bytes, std::size_t count, 
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    // The mode after the owner: a change of owner clears the set-user and set-group bits.
-    int error = ::fchmod(fd, mode) == 0 ? 0 : failedCall();
-    if (error == 0)
+    int error = writeAll(fd, bytes, count);
+    // The mode after the owner, which clears the set-user and set-group bits, and after the
+    // bytes, whose write by an ordinary caller clears them too.
+    if (error == 0 && ::fchmod(fd, mode) != 0)
     {
-        error = writeAll(fd, bytes, count);
+        error = failedCall();
     }
     if (error == 0 && ::fsync(fd) != 0)
     {
@@ -568,7 +679,7 @@ int replaceBytes(const std::string& path, const char* bytes, std::size_t count, 
     }
     if (error != 0)
     {
-        ::unlink(temp.c_str());
+        guard.removeTemporary(temp);
     }
     return error;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -14,9 +15,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -354,12 +357,13 @@ TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
         rlim_t limit;    // file-size limit; 0: none
         int reservation; // the error the reservation reports; 0: as the file system does
         bool fullVolume; // the volume reports no free block
+        int error;       // the reason the write gives
     } cases[] = {
-        {"past the size limit", longer, old.size(), 0, false},
-        {"refused by the volume", longer, 0, ENOSPC, false},
-        {"nothing reserved, past the size limit", longer, old.size(), EOPNOTSUPP, false},
-        {"nothing reserved, no free block", longer, 0, EOPNOTSUPP, true},
-        {"nothing reserved (invalid), no free block", longer, 0, EINVAL, true},
+        {"past the size limit", longer, old.size(), 0, false, EFBIG},
+        {"refused by the volume", longer, 0, ENOSPC, false, ENOSPC},
+        {"nothing reserved, past the size limit", longer, old.size(), EOPNOTSUPP, false, EFBIG},
+        {"nothing reserved, no free block", longer, 0, EOPNOTSUPP, true, ENOSPC},
+        {"nothing reserved (invalid), no free block", longer, 0, EINVAL, true, ENOSPC},
     };
     for (const auto& c : cases)
     {
@@ -367,6 +371,7 @@ TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
         put("target", old);
         bool written = true;
         bool limited = true;
+        files::WriteFailure failure;
         {
             std::unique_ptr<FileSizeLimit> limit;
             if (c.limit != 0)
@@ -384,10 +389,12 @@ TEST_F(FilesTest, InPlaceWriteWithoutRoomKeepsTheOldBytes)
             {
                 volume.reset(new Fault(Call::Fstatvfs, 0));
             }
-            written = files::writeFile(path("target"), c.written, false);
+            written = files::writeFile(path("target"), c.written, false, failure);
         }
         ASSERT_TRUE(limited) << c.label;
         EXPECT_FALSE(written) << c.label;
+        EXPECT_EQ(c.error, failure.error) << c.label << ": " << strerror(failure.error);
+        EXPECT_EQ(0, failure.restoreError) << c.label;
         EXPECT_TRUE(get("target") == old) << c.label << ": " << get("target").size() << " bytes";
         EXPECT_EQ(1u, entries().size()) << c.label;
     }
@@ -435,6 +442,8 @@ TEST_F(FilesTest, AWriteInPlaceThatFailsGivesTheOldBytesBack)
          [](Faults& f) { arm(f, Call::Fsync, EIO).times(1); }},
         {"the reservation grows the file, then fails", longer, ENOSPC,
          [](Faults& f) { arm(f, Call::Fallocate, ENOSPC).growing(); }},
+        {"the reservation grows the file, the first write fails", longer, EIO,
+         [](Faults& f) { arm(f, Call::Write, EIO).times(1); }},
     };
     for (const auto& c : cases)
     {
@@ -516,35 +525,176 @@ TEST_F(FilesTest, AWriteInPlaceWhoseOldBytesCannotBePutBackSaysSo)
     }
 }
 
+// Once the file has been cut to its new length, the tail of the old content is gone: a failure
+// after the cut leaves the whole new content, and the write still fails.
+TEST_F(FilesTest, AWriteInPlaceThatFailsAfterTheCutLeavesTheWholeNewContent)
+{
+    const std::string old(6000, 'o');
+    for (const std::string& written : {std::string("new"), std::string(20000, 'n')})
+    {
+        const std::string label = written.size() < old.size() ? "shorter" : "longer";
+        clear();
+        put("target", old);
+        files::WriteFailure failure;
+        bool done = true;
+        int syncs = 0;
+        {
+            Fault noTemporary(Call::Mkstemp, ENOSPC);
+            Fault lastSync(Call::Fsync, EIO);
+            lastSync.skipping(1);
+            done = files::writeFile(path("target"), written, false, failure);
+            syncs = lastSync.hits();
+        }
+        EXPECT_FALSE(done) << label;
+        EXPECT_EQ(1, syncs) << label << ": the sync after the cut";
+        EXPECT_TRUE(get("target") == written) << label << ": " << get("target").size() << " bytes";
+        EXPECT_EQ(EIO, failure.error) << label;
+        EXPECT_EQ(0, failure.restoreError) << label;
+        EXPECT_EQ(1u, entries().size()) << label;
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP during a write in place waits until the file is whole again: the whole
+// new content, or the old content when the write fails; then the signal ends the process.
+TEST_F(FilesTest, ASignalDuringAWriteInPlaceLeavesTheOldOrTheWholeNewContent)
+{
+    const std::string old(60000, 'o');
+    const struct
+    {
+        const char* label;
+        std::string written;
+        bool fails; // a sync fails after the signal has come
+    } cases[] = {
+        {"shrinking", std::string(20000, 'n'), false},
+        {"growing", std::string(100000, 'n'), false},
+        {"shrinking, then failing", std::string(20000, 'n'), true},
+        {"growing, then failing", std::string(100000, 'n'), true},
+    };
+    for (const auto& c : cases)
+    {
+        for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        {
+            const std::string label = std::string(c.label) + ", " + strsignal(signalNumber);
+            clear();
+            put("target", old);
+            const pid_t pid = fork();
+            ASSERT_NE(-1, pid);
+            if (pid == 0)
+            {
+                signal(signalNumber, SIG_DFL);
+                Fault noTemporary(Call::Mkstemp, ENOSPC);
+                // Each write call raises the signal, the first one before any old byte changed.
+                Fault interrupted(Call::Write, 0, signalNumber);
+                std::unique_ptr<Fault> sync(c.fails ? new Fault(Call::Fsync, EIO) : nullptr);
+                if (sync)
+                {
+                    sync->times(1);
+                }
+                files::writeFile(path("target"), c.written, false);
+                _exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(pid, waitpid(pid, &status, 0));
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << label << ": status " << status;
+            const std::string now = get("target");
+            EXPECT_TRUE(now == (c.fails ? old : c.written)) << label << ": " << now.size() << " bytes";
+            EXPECT_EQ(std::vector<std::string>{"target"}, entries()) << label;
+        }
+    }
+}
+
+// A small write in place over a large file holds only the bytes it overwrites, not the old file.
+TEST_F(FilesTest, AWriteInPlaceHoldsOnlyTheBytesItOverwrites)
+{
+    const off_t LARGE = off_t(1) << 30;
+    put("target", "");
+    ASSERT_EQ(0, truncate(path("target").c_str(), LARGE));
+    const std::string written(48, 'n');
+    const pid_t pid = fork();
+    ASSERT_NE(-1, pid);
+    if (pid == 0)
+    {
+        struct rusage before, after;
+        getrusage(RUSAGE_SELF, &before);
+        Fault noTemporary(Call::Mkstemp, ENOSPC);
+        const bool done = files::writeFile(path("target"), written, false);
+        getrusage(RUSAGE_SELF, &after);
+        // Peak resident kilobytes gained, in MiB, as the exit status.
+        const long grown = (after.ru_maxrss - before.ru_maxrss) / 1024;
+        _exit(done ? static_cast<int>(std::min(grown, 200L)) : 255);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_NE(255, WEXITSTATUS(status)) << "the write failed";
+    EXPECT_LT(WEXITSTATUS(status), 32) << "MiB more at the peak for a 48-byte write over 1 GiB";
+    EXPECT_EQ(written, get("target"));
+}
+
+// A file with a second name stays one file: it is written in place, and both names show the new
+// content.
+TEST_F(FilesTest, AFileWithASecondNameIsWrittenInPlace)
+{
+    for (const std::string& written : {std::string("new"), std::string(20000, 'n')})
+    {
+        clear();
+        put("a.bin", "old content of both names");
+        ASSERT_EQ(0, link(path("a.bin").c_str(), path("b.bin").c_str()));
+        struct stat before;
+        ASSERT_EQ(0, stat(path("a.bin").c_str(), &before));
+        ASSERT_TRUE(files::writeFile(path("a.bin"), written, false)) << written.size();
+        EXPECT_TRUE(get("a.bin") == written) << written.size();
+        EXPECT_TRUE(get("b.bin") == written) << written.size();
+        struct stat after;
+        ASSERT_EQ(0, stat(path("b.bin").c_str(), &after));
+        EXPECT_EQ(before.st_ino, after.st_ino);
+        EXPECT_EQ(2u, after.st_nlink);
+        EXPECT_EQ(2u, entries().size());
+    }
+}
+
 // Every name the folder takes is written by the replacing path: the temporary name is kept within
-// the longest name, so an existing file is replaced (a new inode), not written in place.
+// the longest name, so an existing file is replaced (a new inode), not written in place; also where
+// the folder reports a longer limit than it takes (vfat and exfat report 1530).
 TEST_F(FilesTest, NamesUpToTheLongestTheFolderTakesAreReplacedWhole)
 {
     const long longest = pathconf(dir.c_str(), _PC_NAME_MAX);
     ASSERT_EQ(255, longest) << "the cases are made for a folder that takes 255 bytes a name";
-    for (std::size_t length = 247; length <= 256; ++length)
+    for (const long reported : {0L, 1530L})
     {
-        SCOPED_TRACE(length);
-        clear();
-        const std::string name = std::string(length - 4, 'n') + ".bin";
-        files::WriteFailure failure;
-        const bool created = files::writeFile(path(name), std::string("first"), false, failure);
-        if (length > 255)
+        for (std::size_t length = 247; length <= 256; ++length)
         {
-            EXPECT_FALSE(created);
-            EXPECT_EQ(ENAMETOOLONG, failure.error);
-            EXPECT_TRUE(entries().empty());
-            continue;
+            SCOPED_TRACE("reported " + std::to_string(reported) + ", length " + std::to_string(length));
+            clear();
+            std::unique_ptr<Fault> limit(reported != 0 ? new Fault(Call::Pathconf, 0) : nullptr);
+            if (limit)
+            {
+                limit->reports(reported);
+            }
+            const std::string name = std::string(length - 4, 'n') + ".bin";
+            files::WriteFailure failure;
+            const bool created = files::writeFile(path(name), std::string("first"), false, failure);
+            if (length > 255)
+            {
+                EXPECT_FALSE(created);
+                EXPECT_EQ(ENAMETOOLONG, failure.error);
+                EXPECT_TRUE(entries().empty());
+                continue;
+            }
+            ASSERT_TRUE(created) << strerror(failure.error);
+            struct stat before;
+            ASSERT_EQ(0, stat(path(name).c_str(), &before));
+            EXPECT_TRUE(files::writeFile(path(name), std::string("second"), false));
+            EXPECT_EQ("second", get(name));
+            struct stat after;
+            ASSERT_EQ(0, stat(path(name).c_str(), &after));
+            EXPECT_NE(before.st_ino, after.st_ino) << "written in place";
+            EXPECT_EQ(std::vector<std::string>{name}, entries());
+            if (limit)
+            {
+                EXPECT_GE(limit->hits(), 1);
+            }
         }
-        ASSERT_TRUE(created) << strerror(failure.error);
-        struct stat before;
-        ASSERT_EQ(0, stat(path(name).c_str(), &before));
-        EXPECT_TRUE(files::writeFile(path(name), std::string("second"), false));
-        EXPECT_EQ("second", get(name));
-        struct stat after;
-        ASSERT_EQ(0, stat(path(name).c_str(), &after));
-        EXPECT_NE(before.st_ino, after.st_ino) << "written in place";
-        EXPECT_EQ(std::vector<std::string>{name}, entries());
     }
 }
 
@@ -612,7 +762,7 @@ TEST_F(FilesTest, AFileTheCallerMayNotWriteIsRefused)
 }
 
 // In a folder of its own, an ordinary user cannot replace another owner's file it may not write;
-// root replacing a user's file leaves it the user's.
+// root replacing a user's file leaves it the user's, with its group and its set-id bits.
 TEST_F(FilesTest, AReplacedFileKeepsItsOwner)
 {
     if (geteuid() != 0)
@@ -625,17 +775,221 @@ TEST_F(FilesTest, AReplacedFileKeepsItsOwner)
     EXPECT_EQ(EACCES, writeAsOrdinaryUser(path("theirs"), "new", false));
     EXPECT_EQ("old", get("theirs"));
 
-    put("users", "old");
-    ASSERT_EQ(0, chown(path("users").c_str(), OTHER_USER, OTHER_GROUP));
-    ASSERT_EQ(0, chmod(path("users").c_str(), 02640));
-    EXPECT_TRUE(files::writeFile(path("users"), std::string("new"), false));
-    EXPECT_EQ("new", get("users"));
+    // A group other than the owner's number, so that the two cannot be swapped unseen.
+    const gid_t group = OTHER_GROUP - 1;
+    for (const mode_t mode : {04755, 02750})
+    {
+        SCOPED_TRACE(mode);
+        put("users", "old");
+        ASSERT_EQ(0, chown(path("users").c_str(), OTHER_USER, group));
+        ASSERT_EQ(0, chmod(path("users").c_str(), mode));
+        EXPECT_TRUE(files::writeFile(path("users"), std::string("new"), false));
+        EXPECT_EQ("new", get("users"));
+        struct stat after;
+        ASSERT_EQ(0, stat(path("users").c_str(), &after));
+        EXPECT_EQ(OTHER_USER, after.st_uid);
+        EXPECT_EQ(group, after.st_gid);
+        EXPECT_EQ(mode, after.st_mode & 07777);
+        EXPECT_EQ(2u, entries().size());
+    }
+}
+
+// An ordinary user who may not give a file its owner still gives it its group when the user
+// belongs to it: a group-writable file of root's, replaced by a member of its group.
+TEST_F(FilesTest, AReplacedFileKeepsTheGroupOfAMember)
+{
+    if (geteuid() != 0)
+    {
+        GTEST_SKIP() << "a file of another owner, and a user to drop to, need root";
+    }
+    const gid_t group = OTHER_GROUP - 1;
+    ASSERT_EQ(0, chown(dir.c_str(), OTHER_USER, OTHER_GROUP));
+    put("shared", "old");
+    ASSERT_EQ(0, chown(path("shared").c_str(), 0, group));
+    ASSERT_EQ(0, chmod(path("shared").c_str(), 0664));
+    const pid_t pid = fork();
+    ASSERT_NE(-1, pid);
+    if (pid == 0)
+    {
+        if (!zemta::testing::becomeUser(OTHER_USER, {group}))
+        {
+            _exit(250);
+        }
+        files::WriteFailure failure;
+        files::writeFile(path("shared"), std::string("new"), false, failure);
+        _exit(failure.error & 0xff);
+    }
+    int status = 0;
+    ASSERT_EQ(pid, waitpid(pid, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ASSERT_EQ(0, WEXITSTATUS(status)) << strerror(WEXITSTATUS(status));
+    EXPECT_EQ("new", get("shared"));
     struct stat after;
-    ASSERT_EQ(0, stat(path("users").c_str(), &after));
+    ASSERT_EQ(0, stat(path("shared").c_str(), &after));
     EXPECT_EQ(OTHER_USER, after.st_uid);
-    EXPECT_EQ(OTHER_GROUP, after.st_gid);
-    EXPECT_EQ(02640u, after.st_mode & 07777);
-    EXPECT_EQ(2u, entries().size());
+    EXPECT_EQ(group, after.st_gid);
+    EXPECT_EQ(0664u, after.st_mode & 07777);
+}
+
+// An ordinary caller replacing its own set-user or set-group file keeps those bits: a write by such
+// a caller clears them, so the mode is given after the bytes.
+TEST_F(FilesTest, AnOrdinaryCallerKeepsTheSetIdBitsOfItsFile)
+{
+    const bool root = geteuid() == 0;
+    if (root)
+    {
+        ASSERT_EQ(0, chown(dir.c_str(), OTHER_USER, OTHER_GROUP));
+    }
+    for (const mode_t mode : {04755, 02775})
+    {
+        SCOPED_TRACE(mode);
+        clear();
+        put("tool", "old");
+        if (root)
+        {
+            ASSERT_EQ(0, chown(path("tool").c_str(), OTHER_USER, OTHER_GROUP));
+        }
+        ASSERT_EQ(0, chmod(path("tool").c_str(), mode));
+        EXPECT_EQ(0, writeAsOrdinaryUser(path("tool"), std::string(5000, 'n'), false));
+        EXPECT_EQ(5000u, get("tool").size());
+        struct stat after;
+        ASSERT_EQ(0, stat(path("tool").c_str(), &after));
+        EXPECT_EQ(mode, after.st_mode & 07777);
+        EXPECT_EQ(1u, entries().size());
+    }
+}
+
+namespace
+{
+
+// An ACL as the kernel keeps it in its extended attribute: a version, then tag, permissions and id
+// of each entry, little-endian.
+struct AclEntry
+{
+    std::uint16_t tag;
+    std::uint16_t perm;
+    std::uint32_t id;
+};
+
+const std::uint16_t USER_OBJ = 0x01, USER = 0x02, GROUP_OBJ = 0x04, MASK = 0x10, OTHER = 0x20;
+const std::uint32_t NO_ID = 0xffffffffu;
+
+std::string aclBytes(const std::vector<AclEntry>& entries)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+        {
+            bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+        }
+    };
+    put(2, 4);
+    for (const AclEntry& entry : entries)
+    {
+        put(entry.tag, 2);
+        put(entry.perm, 2);
+        put(entry.id, 4);
+    }
+    return bytes;
+}
+
+// The attribute's bytes; "" when it is absent (error: why it could not be read, else 0).
+std::string attribute(const std::string& file, const char* name, int& error)
+{
+    char bytes[512];
+    const ssize_t size = getxattr(file.c_str(), name, bytes, sizeof(bytes));
+    error = size < 0 && errno != ENODATA ? errno : 0;
+    return size < 0 ? std::string() : std::string(bytes, static_cast<std::size_t>(size));
+}
+
+} // namespace
+
+// A replaced file keeps its access ACL, the entries beside the mode included, and a file without
+// one gets none from its folder's default ACL; where the new file cannot take the ACL, the file is
+// written in place and keeps it.
+TEST_F(FilesTest, AReplacedFileKeepsItsAccessAcl)
+{
+    const char ACCESS[] = "system.posix_acl_access";
+    const char DEFAULT[] = "system.posix_acl_default";
+    const struct
+    {
+        const char* label;
+        std::vector<AclEntry> acl; // empty: none
+        bool folderDefault;        // the folder's default ACL lets OTHER_USER read and write
+        bool unsettable;           // the new file refuses the ACL
+    } cases[] = {
+        {"a named user denied",
+         {{USER_OBJ, 6, NO_ID}, {USER, 0, OTHER_USER}, {GROUP_OBJ, 4, NO_ID}, {MASK, 4, NO_ID}, {OTHER, 4, NO_ID}},
+         false,
+         false},
+        {"a mask wider than the group",
+         {{USER_OBJ, 6, NO_ID}, {GROUP_OBJ, 4, NO_ID}, {MASK, 6, NO_ID}, {OTHER, 0, NO_ID}},
+         false,
+         false},
+        {"none, in a folder with a default ACL", {}, true, false},
+        {"a named user denied, not taken by the new file",
+         {{USER_OBJ, 6, NO_ID}, {USER, 0, OTHER_USER}, {GROUP_OBJ, 4, NO_ID}, {MASK, 4, NO_ID}, {OTHER, 4, NO_ID}},
+         false,
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        clear();
+        removexattr(dir.c_str(), DEFAULT);
+        put("target", "old");
+        ASSERT_EQ(0, chmod(path("target").c_str(), 0644));
+        if (!c.acl.empty())
+        {
+            const std::string acl = aclBytes(c.acl);
+            if (setxattr(path("target").c_str(), ACCESS, acl.data(), acl.size(), 0) != 0)
+            {
+                ASSERT_EQ(EOPNOTSUPP, errno) << strerror(errno);
+                GTEST_SKIP() << "the file system of " << dir << " takes no ACL";
+            }
+        }
+        if (c.folderDefault)
+        {
+            const std::string acl = aclBytes(
+                {{USER_OBJ, 7, NO_ID}, {USER, 6, OTHER_USER}, {GROUP_OBJ, 5, NO_ID}, {MASK, 7, NO_ID}, {OTHER, 5, NO_ID}});
+            if (setxattr(dir.c_str(), DEFAULT, acl.data(), acl.size(), 0) != 0)
+            {
+                ASSERT_EQ(EOPNOTSUPP, errno) << strerror(errno);
+                GTEST_SKIP() << "the file system of " << dir << " takes no ACL";
+            }
+        }
+        int error = 0;
+        const std::string before = attribute(path("target"), ACCESS, error);
+        ASSERT_EQ(0, error) << strerror(error);
+        struct stat old;
+        ASSERT_EQ(0, stat(path("target").c_str(), &old));
+        {
+            std::unique_ptr<Fault> refused(c.unsettable ? new Fault(Call::Fsetxattr, EOPNOTSUPP) : nullptr);
+            ASSERT_TRUE(files::writeFile(path("target"), std::string("new"), false));
+        }
+        EXPECT_EQ("new", get("target"));
+        EXPECT_EQ(before, attribute(path("target"), ACCESS, error));
+        EXPECT_EQ(0, error) << strerror(error);
+        struct stat now;
+        ASSERT_EQ(0, stat(path("target").c_str(), &now));
+        EXPECT_EQ(old.st_mode, now.st_mode);
+        EXPECT_EQ(c.unsettable, old.st_ino == now.st_ino) << "written in place";
+        EXPECT_EQ(1u, entries().size());
+        if (!c.acl.empty() && c.acl[1].tag == USER && geteuid() == 0)
+        {
+            const pid_t pid = fork();
+            ASSERT_NE(-1, pid);
+            if (pid == 0)
+            {
+                _exit(zemta::testing::becomeUser(OTHER_USER) && open(path("target").c_str(), O_RDONLY) < 0 ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(pid, waitpid(pid, &status, 0));
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the denied user reads the file";
+        }
+    }
+    removexattr(dir.c_str(), DEFAULT);
 }
 
 // Every call of a write that can fail makes the write fail; a replacing write then keeps the old
