@@ -117,6 +117,70 @@ TEST_F(FileLimits, AFileSizeLimitFailsTheConfigurationWriteAndKeepsTheFile)
     }
 }
 
+// The start-up rewrite of a missing or invalid configuration fails under a size limit like any
+// write: the command runs, the file stays as it was, and no temporary file is left.
+TEST_F(FileLimits, AFileSizeLimitFailsTheStartUpRewriteAndTheCommandRuns)
+{
+    const struct
+    {
+        const char* label;
+        const char* old; // nullptr: no file
+    } cases[] = {{"no configuration", nullptr}, {"an invalid configuration", "not a configuration"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        removeAll(configFile());
+        if (c.old != nullptr)
+        {
+            writeText(configFile(), c.old);
+        }
+        RunOptions limited;
+        limited.fileSizeLimit = 0;
+        const RunResult result = run({"show", "-system"}, {}, limited);
+        EXPECT_EQ(0, result.exitCode) << result.err;
+        EXPECT_NE(std::string::npos, result.out.find("- ZEMTA Config -\nEnableLog: false\n")) << result.out;
+        if (c.old == nullptr)
+        {
+            EXPECT_TRUE(zemta::testing::folderEntries(homeDir()).empty());
+        }
+        else
+        {
+            EXPECT_EQ(c.old, readText(configFile()));
+            EXPECT_EQ(std::vector<std::string>{"zemta_config.xml"}, zemta::testing::folderEntries(homeDir()));
+        }
+    }
+}
+
+// /dev/stdout into a pipe is written through the name: the log's bytes, then the entry.
+TEST_F(FileLimits, ADumpToStandardOutputInAPipeWritesThere)
+{
+    const RunResult result = dumpIn(temp, "/dev/stdout", "eventlog", {}, {{"ZEMTA_STANDIN_LOG_SIZE", "4096"}});
+    EXPECT_EQ(0, result.exitCode) << result.err;
+    const std::string entry = "\neventlog_" + NVME_SERIAL + " : Successfully written eventlog data to /dev/stdout\n\n";
+    ASSERT_EQ(4096 + entry.size(), result.out.size()) << result.out;
+    EXPECT_EQ(entry, result.out.substr(4096));
+    const RunResult file = dumpIn(temp, "log.bin", "eventlog", {}, {{"ZEMTA_STANDIN_LOG_SIZE", "4096"}});
+    ASSERT_EQ(0, file.exitCode) << file.err;
+    EXPECT_EQ(readText(temp + "/log.bin"), result.out.substr(0, 4096)) << "not the log's bytes";
+}
+
+// A dump through one of two names of a file leaves one file: both names show the new content.
+TEST_F(FileLimits, ADumpThroughOneOfTwoNamesWritesTheFileBothShow)
+{
+    const std::string folder = folderNamed("linked");
+    writeText(folder + "/a.bin", std::string(10000, 'o'));
+    ASSERT_EQ(0, ::link((folder + "/a.bin").c_str(), (folder + "/b.bin").c_str()));
+    const RunResult result = dumpIn(folder, "a.bin", "nlog");
+    EXPECT_EQ("\nnlog_" + NVME_SERIAL + " : Successfully written nlog data to a.bin\n\n", result.out);
+    EXPECT_EQ(64u, readText(folder + "/a.bin").size());
+    EXPECT_EQ(readText(folder + "/a.bin"), readText(folder + "/b.bin"));
+    struct stat a, b;
+    ASSERT_EQ(0, ::stat((folder + "/a.bin").c_str(), &a));
+    ASSERT_EQ(0, ::stat((folder + "/b.bin").c_str(), &b));
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(2u, zemta::testing::folderEntries(folder).size());
+}
+
 // A debug log that the size limit keeps from growing does not end the command either.
 TEST_F(FileLimits, ADebugLogPastTheSizeLimitDoesNotEndTheCommand)
 {
