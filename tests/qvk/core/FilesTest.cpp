@@ -554,6 +554,30 @@ TEST_F(FilesTest, AWriteInPlaceThatFailsAfterTheCutLeavesTheWholeNewContent)
     }
 }
 
+// Writes the text in a child process with the signal's default action, raising the signal at each
+// write call, the first one before any old byte changed; in place when inPlace, with the first sync
+// failing when syncFails. The child's wait status (-1 when it could not be had).
+int interruptedWrite(const std::string& target, const std::string& text, int signalNumber, bool inPlace,
+                     bool syncFails)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        signal(signalNumber, SIG_DFL);
+        std::unique_ptr<Fault> noTemporary(inPlace ? new Fault(Call::Mkstemp, ENOSPC) : nullptr);
+        Fault interrupted(Call::Write, 0, signalNumber);
+        std::unique_ptr<Fault> sync(syncFails ? new Fault(Call::Fsync, EIO) : nullptr);
+        if (sync)
+        {
+            sync->times(1);
+        }
+        files::writeFile(target, text, false);
+        _exit(3);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid ? status : -1;
+}
+
 // SIGINT, SIGTERM or SIGHUP during a write in place waits until the file is whole again: the whole
 // new content, or the old content when the write fails; then the signal ends the process.
 TEST_F(FilesTest, ASignalDuringAWriteInPlaceLeavesTheOldOrTheWholeNewContent)
@@ -577,24 +601,7 @@ TEST_F(FilesTest, ASignalDuringAWriteInPlaceLeavesTheOldOrTheWholeNewContent)
             const std::string label = std::string(c.label) + ", " + strsignal(signalNumber);
             clear();
             put("target", old);
-            const pid_t pid = fork();
-            ASSERT_NE(-1, pid);
-            if (pid == 0)
-            {
-                signal(signalNumber, SIG_DFL);
-                Fault noTemporary(Call::Mkstemp, ENOSPC);
-                // Each write call raises the signal, the first one before any old byte changed.
-                Fault interrupted(Call::Write, 0, signalNumber);
-                std::unique_ptr<Fault> sync(c.fails ? new Fault(Call::Fsync, EIO) : nullptr);
-                if (sync)
-                {
-                    sync->times(1);
-                }
-                files::writeFile(path("target"), c.written, false);
-                _exit(3);
-            }
-            int status = 0;
-            ASSERT_EQ(pid, waitpid(pid, &status, 0));
+            const int status = interruptedWrite(path("target"), c.written, signalNumber, true, c.fails);
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << label << ": status " << status;
             const std::string now = get("target");
             EXPECT_TRUE(now == (c.fails ? old : c.written)) << label << ": " << now.size() << " bytes";
@@ -1061,17 +1068,7 @@ TEST_F(FilesTest, ASignalDuringAReplaceRemovesTheTemporaryFile)
     {
         clear();
         put("target", old);
-        const pid_t pid = fork();
-        ASSERT_NE(-1, pid);
-        if (pid == 0)
-        {
-            signal(signalNumber, SIG_DFL);
-            Fault interrupted(Call::Write, 0, signalNumber);
-            files::writeFile(path("target"), longer, false);
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(pid, waitpid(pid, &status, 0));
+        const int status = interruptedWrite(path("target"), longer, signalNumber, false, false);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
             << strsignal(signalNumber) << ": status " << status;
         EXPECT_EQ(old, get("target")) << strsignal(signalNumber);
