@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -68,7 +69,11 @@ protected:
         dir = pattern;
     }
 
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
 
     std::string path(const std::string& name) const { return dir + "/" + name; }
 
@@ -89,7 +94,8 @@ protected:
     {
         for (const std::string& name : entries())
         {
-            std::system(("rm -rf '" + path(name) + "'").c_str());
+            std::error_code ignored;
+            std::filesystem::remove_all(path(name), ignored);
         }
     }
 
