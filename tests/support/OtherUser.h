@@ -3,6 +3,9 @@
 
 #include <sys/types.h>
 
+#include <string>
+#include <vector>
+
 namespace zemta
 {
 namespace testing
@@ -14,6 +17,18 @@ constexpr gid_t OTHER_GROUP = 65534;
 // For a child process: leaves every supplementary group and becomes the user, with the group of
 // the same number; false when that is refused.
 bool becomeUser(uid_t user);
+
+// A path and the access a program run as another user needs to it (R_OK, W_OK, X_OK of access(2)).
+struct PathAccess
+{
+    std::string path;
+    int mode;
+};
+
+// For a test that runs as root: the first path the user may not access as asked, checked in a child
+// process that has become the user; "" when the user may access them all (or cannot be become,
+// which the test's own run of the program then reports).
+std::string firstInaccessible(uid_t user, const std::vector<PathAccess>& needs);
 
 } // namespace testing
 } // namespace zemta
