@@ -3,6 +3,21 @@
 # then the thread-checked suites and the fuzz targets. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests make their folders in the temporary folder: a TMPDIR they cannot use stops the run here.
+if [ -n "${TMPDIR-}" ]; then
+  problem=""
+  if [ ! -e "$TMPDIR" ]; then
+    problem="does not exist"
+  elif [ ! -d "$TMPDIR" ]; then
+    problem="is not a folder"
+  elif [ ! -w "$TMPDIR" ] || [ ! -x "$TMPDIR" ]; then
+    problem="is not writable by $(id -un)"
+  fi
+  if [ -n "$problem" ]; then
+    echo "TMPDIR=$TMPDIR $problem; set it to a writable folder or unset it" >&2
+    exit 1
+  fi
+fi
 scripts/deps.sh
 # The include layers and the source style, checked before the long builds.
 python3 scripts/check-sources.py

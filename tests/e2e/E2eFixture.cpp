@@ -88,6 +88,10 @@ void E2eTest::TearDown()
     removeFolderContents(lsiDir());
     removeAll(logFile());
     removeAll(temp);
+    if (!programs.empty())
+    {
+        removeAll(programs);
+    }
 }
 
 RunResult E2eTest::run(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
@@ -147,9 +151,18 @@ void E2eTest::installLibraryInHome(const std::string& variant)
     fs::copy_file(libraryPath(variant), homeDir() + LIBRARY_NAME, fs::copy_options::overwrite_existing);
 }
 
+const std::string& E2eTest::programFolder()
+{
+    if (programs.empty())
+    {
+        programs = makeProgramDir();
+    }
+    return programs;
+}
+
 std::string E2eTest::relocatedZemta(const std::string& variant)
 {
-    const std::string folder = temp + "/exe" + (variant == "-" ? std::string("none") : variant);
+    const std::string folder = programFolder() + "/exe" + (variant == "-" ? std::string("none") : variant);
     fs::create_directories(folder);
     fs::copy_file(binDir() + "/zemta", folder + "/zemta", fs::copy_options::overwrite_existing);
     if (variant != "-")

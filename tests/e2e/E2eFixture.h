@@ -45,15 +45,21 @@ protected:
 
     // Copies a stand-in build (the default one for "") into the tool folder, where it wins.
     void installLibraryInHome(const std::string& variant = "");
-    // Copies zemta into a fresh folder, beside a copy of the given stand-in build ("-" for none).
+    // Copies zemta into a fresh folder of programFolder(), beside a copy of the given stand-in
+    // build ("-" for none).
     std::string relocatedZemta(const std::string& variant);
+    // This test's folder under the build tree for copies that are run or loaded; made on first use.
+    const std::string& programFolder();
 
     std::string libraryPath(const std::string& variant) const;
 
-    std::string temp;
+    std::string temp; // data only: it may be mounted noexec
     std::string statePath;
     std::string recordPath;
     std::string callsPath;
+
+private:
+    std::string programs;
 };
 
 } // namespace e2e

@@ -248,6 +248,18 @@ TEST_F(FileLimits, AProtectedDestinationIsRefused)
         std::filesystem::permissions(temp, std::filesystem::perms::all);
         ASSERT_EQ(0, ::chown(folder.c_str(), OTHER_USER, OTHER_GROUP));
         asUser.user = OTHER_USER;
+        // A clone in a folder only root may enter, or built with umask 077, keeps the tool and its
+        // fixed locations from the user.
+        const std::vector<zemta::testing::PathAccess> needs = {
+            {binDir() + "/zemta", X_OK}, {libraryPath(""), R_OK}, {configFile(), R_OK},
+            {temp, W_OK | X_OK},         {folder, W_OK | X_OK},
+        };
+        const std::string unreachable = zemta::testing::firstInaccessible(OTHER_USER, needs);
+        if (!unreachable.empty())
+        {
+            GTEST_SKIP() << "what the tool needs is not reachable by uid " << OTHER_USER << ": "
+                         << unreachable;
+        }
     }
     const struct
     {

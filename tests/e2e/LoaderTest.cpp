@@ -124,7 +124,8 @@ TEST_F(Loader, NoLibraryAnywhereIsCodeOne)
 
 TEST_F(Loader, LibraryInTheCurrentFolderIsNeverLoaded)
 {
-    const std::string folder = temp + "/current";
+    // Where the library could be loaded, if the tool looked there.
+    const std::string folder = programFolder() + "/current";
     fs::create_directories(folder);
     fs::copy_file(libraryPath(""), folder + "/" + LIBRARY_NAME);
     RunOptions options;

@@ -2,6 +2,7 @@
 // program: the request sent, prompts answered on standard input, notes, dump files, exit codes.
 #include "e2e/E2eFixture.h"
 #include "e2e/RequestText.h"
+#include "support/JsonMembers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -144,6 +145,7 @@ TEST_F(Operations, DriveLogsOfTheDrivesThatHoldThem)
     ASSERT_EQ(result.exitCode, 0) << result.out;
     const auto json = nlohmann::json::parse(result.out);
     ASSERT_EQ(json.size(), 1u) << result.out; // the SATA drive only
+    ASSERT_TRUE(zemta::testing::holdsMembers(json, {"/" + SATA_SERIAL + "/MaximumTemperature"}));
     EXPECT_EQ(json[SATA_SERIAL]["MaximumTemperature"], "58 Celsius");
 
     result = run({"show", "-phycounters", "-orvexssd", "1"});
@@ -282,6 +284,7 @@ TEST_F(Operations, IdentifyStructures)
     ASSERT_EQ(result.exitCode, 0) << result.out;
     const auto json = nlohmann::json::parse(result.out);
     EXPECT_EQ(json.size(), 2u);
+    ASSERT_TRUE(zemta::testing::holdsMembers(json, {"/" + SATA_SERIAL + "/SerialNumber"}));
     EXPECT_EQ(json[SATA_SERIAL]["SerialNumber"], SATA_SERIAL);
     EXPECT_EQ(result.out.find("VendorUniqueIdentifyPayload"), std::string::npos);
 }

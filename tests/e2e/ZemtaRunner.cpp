@@ -29,6 +29,13 @@ void closePipe(int fds[2])
         if (fds[i] >= 0)
             ::close(fds[i]);
 }
+
+std::string makeDirLike(std::string pattern)
+{
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed: " + pattern);
+    return pattern;
+}
 } // namespace
 
 std::string binDir()
@@ -206,9 +213,13 @@ void removeAll(const std::string& path)
 
 std::string makeTempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zemta-e2e-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    return pattern;
+    return makeDirLike((std::filesystem::temp_directory_path() / "zemta-e2e-XXXXXX").string());
+}
+
+std::string makeProgramDir()
+{
+    const std::filesystem::path programs = std::filesystem::path(ZEMTA_TEST_BINARY_DIR) / "e2e-programs";
+    std::filesystem::create_directories(programs);
+    return makeDirLike((programs / "XXXXXX").string());
 }
 } // namespace e2e

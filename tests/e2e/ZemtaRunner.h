@@ -38,4 +38,7 @@ void writeText(const std::string& path, const std::string& text);
 bool exists(const std::string& path);
 void removeAll(const std::string& path);
 std::string makeTempDir();
+// A fresh folder under the build tree, for copies of programs and libraries that are run: the
+// temporary folder may be mounted noexec.
+std::string makeProgramDir();
 } // namespace e2e

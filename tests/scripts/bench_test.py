@@ -5,6 +5,8 @@ import os
 import sys
 import unittest
 
+# The import writes no byte-code beside the script: the clone stays as it was checked out.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 import bench  # noqa: E402
 

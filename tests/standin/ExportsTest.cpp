@@ -1,13 +1,72 @@
 #include "StandinFixture.h"
 
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <set>
+#include <sstream>
+
+extern char** environ;
 
 using namespace zemta::standin::testing;
 
 namespace
 {
+
+// What a program found on the PATH printed on standard output; its standard error is the test's.
+struct ProgramOutput
+{
+    int startError = 0; // the reason it could not be started; 0: it ran
+    int status = 0;     // as waitpid reports it
+    std::string text;
+};
+
+// Runs the program with the arguments as they are: no shell splits or expands them.
+ProgramOutput runProgram(const std::vector<std::string>& arguments)
+{
+    ProgramOutput output;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+    {
+        output.startError = errno;
+        return output;
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+    {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    pid_t pid = 0;
+    output.startError = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (output.startError == 0)
+    {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) != 0;)
+        {
+            if (got > 0)
+            {
+                output.text.append(buffer, static_cast<std::size_t>(got));
+            }
+            else if (errno != EINTR)
+            {
+                break;
+            }
+        }
+        ::waitpid(pid, &output.status, 0);
+    }
+    ::close(fds[0]);
+    return output;
+}
 
 const char* const ENTRY_POINTS[] = {"GetVer",     "Load",           "Unload",           "EnableLogger",
                                     "SetLSIPath", "SendXMLMessage", "ReceiveXMLMessage"};
@@ -60,20 +119,19 @@ TEST(StandinExports, LibraryOfTheRightNameThatIsNoLibraryDoesNotOpen)
 
 TEST(StandinExports, DynamicSymbolTableHoldsOnlyTheEntryPoints)
 {
-    std::string command = "nm -D --defined-only " + libraryPath() + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_NE(pipe, nullptr);
+    const ProgramOutput nm = runProgram({"nm", "-D", "--defined-only", libraryPath()});
+    if (nm.startError != 0)
+    {
+        GTEST_SKIP() << "nm cannot be started: " << std::strerror(nm.startError);
+    }
+    ASSERT_TRUE(WIFEXITED(nm.status)) << "nm ended by signal " << WTERMSIG(nm.status);
+    ASSERT_EQ(0, WEXITSTATUS(nm.status)) << "nm failed on " << libraryPath();
     std::set<std::string> exported;
-    char line[512];
-    while (fgets(line, sizeof line, pipe.get()))
+    std::istringstream lines(nm.text);
+    for (std::string line; std::getline(lines, line);)
     {
-        std::string text = line;
-        std::size_t last = text.find_last_of(' ');
-        exported.insert(text.substr(last + 1, text.find('\n') - last - 1));
+        exported.insert(line.substr(line.find_last_of(' ') + 1));
     }
-    if (exported.empty())
-    {
-        GTEST_SKIP() << "nm is not available";
-    }
+    ASSERT_FALSE(exported.empty()) << "nm listed no symbol of " << libraryPath();
     EXPECT_EQ(exported, std::set<std::string>(std::begin(ENTRY_POINTS), std::end(ENTRY_POINTS)));
 }

@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+
 namespace zemta
 {
 namespace testing
@@ -24,6 +26,7 @@ std::vector<std::string> folderEntries(const std::string& folder)
         }
     }
     ::closedir(listing);
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -9,8 +9,8 @@ namespace zemta
 namespace testing
 {
 
-// The entries of the folder but "." and "..", in the order the folder lists them; none when it
-// cannot be opened.
+// The entries of the folder but "." and "..", sorted (file systems list them in orders of their
+// own); none when it cannot be opened.
 std::vector<std::string> folderEntries(const std::string& folder);
 
 } // namespace testing

@@ -7,6 +7,7 @@
 #include "qvk/interfaces/cli/cliframework/ParsedCommand.h"
 #include "qvk/interfaces/qvki/interface/QvkiRequest.h"
 #include "support/EnvironmentVariable.h"
+#include "support/JsonMembers.h"
 #include "tool/OrvexSSDCommands.h"
 
 #include <gtest/gtest.h>
@@ -341,6 +342,7 @@ TEST_F(InterfaceLibrary, SetSendsTheConvertedValueAndShowSeesIt)
         result = run(*drives, 0, show);
         result->setOutputType(cli::framework::OUTPUT_TYPE_JSON);
         const auto json = nlohmann::json::parse(result->output());
+        ASSERT_TRUE(zemta::testing::holdsMembers(json, {"/Orvex SSD 0/PowerGovernorMode"}));
         EXPECT_EQ(json["Orvex SSD 0"]["PowerGovernorMode"].dump(), value) << json.dump();
     }
 }

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -71,7 +72,11 @@ protected:
         dir = pattern;
     }
 
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
 
     std::string path(const std::string& name) const { return dir + "/" + name; }
 
@@ -92,7 +97,8 @@ protected:
     {
         for (const std::string& name : entries())
         {
-            std::system(("rm -rf '" + path(name) + "'").c_str());
+            std::error_code ignored;
+            std::filesystem::remove_all(path(name), ignored);
         }
     }
 
@@ -760,10 +766,12 @@ TEST_F(FilesTest, AFileTheCallerMayNotWriteIsRefused)
             ASSERT_EQ(0, chown(path("target").c_str(), OTHER_USER, OTHER_GROUP));
         }
         EXPECT_EQ(c.error, writeAsOrdinaryUser(path("target"), "new", c.inPlace)) << c.label;
-        EXPECT_EQ(c.error == 0 ? "new" : "old", get("target")) << c.label;
         struct stat after;
         ASSERT_EQ(0, stat(path("target").c_str(), &after));
         EXPECT_EQ(c.mode, after.st_mode & 07777) << c.label;
+        // Readable for the read back, which only root may do of a write-only file.
+        ASSERT_EQ(0, chmod(path("target").c_str(), c.mode | S_IRUSR));
+        EXPECT_EQ(c.error == 0 ? "new" : "old", get("target")) << c.label;
         EXPECT_EQ(1u, entries().size()) << c.label;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -203,7 +204,8 @@ protected:
         gl::fileLog.reset();
         gl::fileLogName = savedName;
         gl::fileLogAppend = savedAppend;
-        std::system(("rm -rf '" + dir + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
 
     std::string dir;
@@ -300,5 +302,6 @@ TEST(LoggingBeforeSetUp, RecordsGoToStandardError)
         << err;
     EXPECT_NE(std::string::npos, err.find("[debug] LoggingTest.cpp(6) TestBody: early debug record\n"))
         << err;
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }

@@ -3,6 +3,7 @@
 #include "qvk/interfaces/cli/cliframework/HelpFeature.h"
 #include "support/ConsoleWidth.h"
 #include "support/FixtureFeatures.h"
+#include "support/JsonMembers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -380,6 +381,8 @@ TEST(HelpResult, JsonStaysValidForAnyText)
     nlohmann::json parsed = nlohmann::json::parse(result.outputJson());
     ASSERT_EQ(1u, parsed.count("Say \"hi\"\\"));
     const nlohmann::json& command = parsed["Say \"hi\"\\"];
+    ASSERT_TRUE(zemta::testing::holdsMembers(command, {"/Description", "/Verb", "/Options/-q'/Description",
+                                                       "/Options/-q'/Value", "/Options/-q'/Required"}));
     EXPECT_EQ("line\nbreak \x01 and \"quotes\"", command["Description"]);
     EXPECT_EQ("sh\tow", command["Verb"]);
     // Double quotes of a part become apostrophes.

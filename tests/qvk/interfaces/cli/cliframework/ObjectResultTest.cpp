@@ -2,6 +2,7 @@
 
 #include "qvk/interfaces/cli/cliframework/PropertyListResult.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
+#include "support/JsonMembers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -235,6 +236,8 @@ TEST(ObjectResultTree, threeLevelJsonParsesToTheTree)
 {
     std::unique_ptr<ObjectResult> tree(threeLevelTree());
     const nlohmann::json parsed = nlohmann::json::parse(tree->outputJson());
+    ASSERT_TRUE(zemta::testing::holdsMembers(parsed, {"/Count", "/Drive/Model", "/Drive/Health/Ready",
+                                                      "/Drive/Health/Sensor/Temp", "/Fan/Speed"}));
     EXPECT_EQ(2, parsed["Count"].get<int>());
     EXPECT_EQ("X1", parsed["Drive"]["Model"].get<std::string>());
     EXPECT_TRUE(parsed["Drive"]["Health"]["Ready"].get<bool>());

@@ -2,6 +2,7 @@
 
 #include "qvk/interfaces/cli/cliframework/FrameworkConstants.h"
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
+#include "support/JsonMembers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -172,6 +173,7 @@ TEST(PropertyListResultJsonValue, parsedValuesKeepTheirText)
     list.insert("n", "-3.25");
     list.insert("flag", "FALSE");
     const nlohmann::json parsed = nlohmann::json::parse(list.outputJson());
+    ASSERT_TRUE(zemta::testing::holdsMembers(parsed, {"/path", "/n", "/flag"}));
     EXPECT_EQ("C:\\a 'b'\n", parsed["path"].get<std::string>());
     EXPECT_DOUBLE_EQ(-3.25, parsed["n"].get<double>());
     EXPECT_FALSE(parsed["flag"].get<bool>());

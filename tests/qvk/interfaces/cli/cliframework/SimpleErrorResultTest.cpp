@@ -4,6 +4,7 @@
 #include "qvk/interfaces/cli/cliframework/SimpleResult.h"
 
 #include "support/CaseNames.h"
+#include "support/JsonMembers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -172,6 +173,7 @@ TEST(ResultJson, ValidForEveryByte)
     message += "\xC3\xA4\xE2\x82\xAC";
     ErrorResult error(201, message, "D\"");
     const auto parsed = nlohmann::json::parse(error.outputJson());
+    ASSERT_TRUE(zemta::testing::holdsMembers(parsed, {"/Error_Type", "/Error_Description"}));
     EXPECT_EQ(201, parsed["Error_Type"].get<int>());
     EXPECT_EQ("D\": Syntax Error: " + message, parsed["Error_Description"].get<std::string>());
 

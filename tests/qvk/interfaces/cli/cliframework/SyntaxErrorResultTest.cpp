@@ -8,6 +8,7 @@
 #include "qvk/interfaces/cli/cliframework/SyntaxErrorUnexpectedValueResult.h"
 
 #include "support/CaseNames.h"
+#include "support/JsonMembers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -168,6 +169,7 @@ TEST(SyntaxErrorResult, TypedQuoteStaysValidInJsonAndXml)
 {
     ParseErrorResult result(Token{"a\"b<c>&\\", 1});
     const auto parsed = nlohmann::json::parse(result.outputJson());
+    ASSERT_TRUE(zemta::testing::holdsMembers(parsed, {"/Error_Description"}));
     EXPECT_EQ("Syntax Error: Invalid command. Error at or around 'a\"b<c>&\\'.",
               parsed["Error_Description"].get<std::string>());
     EXPECT_EQ("<Error Type=\"201\">Syntax Error: Invalid command. Error at or around "
