@@ -30,7 +30,9 @@ struct WriteFailure
 };
 
 // Writing replaces an existing file as a whole (the old content stays when the write fails), or
-// appends. A file the caller may not write is refused, as opening it for writing would refuse it.
+// appends. The file keeps its owner, group, mode and access ACL, and one with more than one name
+// is written in place. A file the caller may not write is refused, as opening it for writing would
+// refuse it.
 bool writeFile(const std::string& path, const std::string& text, bool append);
 // An empty payload writes nothing and leaves an existing file untouched.
 bool writeFile(const std::string& path, const Payload& data, bool append);
