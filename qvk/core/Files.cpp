@@ -605,8 +605,10 @@ bool keepAccessAcl(int fd, const std::string& acl)
 // takes no new file is written in place.
 int replaceBytes(const std::string& path, const char* bytes, std::size_t count, WriteFailure& failure)
 {
-    struct stat given;
-    if (::stat(path.c_str(), &given) == 0 && !S_ISREG(given.st_mode))
+    // The file the name leads to, links followed by the system; a dangling link leads to none.
+    struct stat existing;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
     {
         // Devices, pipes, terminals and the like are written through the name as given: a link
         // such as /dev/stdout may lead to one that no path names.
@@ -616,12 +618,6 @@ int replaceBytes(const std::string& path, const char* bytes, std::size_t count, 
     if (!followLinks(path, target))
     {
         return ELOOP;
-    }
-    struct stat existing;
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode))
-    {
-        return writeWithFlags(target, bytes, count, O_TRUNC);
     }
     // A file the caller may not write is left as opening it for writing would leave it.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
