@@ -29,10 +29,15 @@ struct Armed
 constexpr int CALL_COUNT = static_cast<int>(Call::Pathconf) + 1;
 Armed armed[CALL_COUNT];
 
+Armed& armedFor(Call call)
+{
+    return armed[static_cast<int>(call)];
+}
+
 // True when the call is to fail (errno set); raises an armed signal first.
 bool intercept(Call call)
 {
-    Armed& fault = armed[static_cast<int>(call)];
+    Armed& fault = armedFor(call);
     if (!fault.on)
     {
         return false;
@@ -58,11 +63,6 @@ bool intercept(Call call)
     }
     errno = fault.error;
     return true;
-}
-
-Armed& armedFor(Call call)
-{
-    return armed[static_cast<int>(call)];
 }
 
 } // namespace
@@ -136,12 +136,12 @@ Fault& Fault::growing()
 
 Fault::~Fault()
 {
-    armed[static_cast<int>(call_)].on = false;
+    armedFor(call_).on = false;
 }
 
 int Fault::hits() const
 {
-    return armed[static_cast<int>(call_)].hits;
+    return armedFor(call_).hits;
 }
 
 } // namespace filefaults

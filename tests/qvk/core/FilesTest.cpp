@@ -711,14 +711,16 @@ TEST_F(FilesTest, NamesUpToTheLongestTheFolderTakesAreReplacedWhole)
     }
 }
 
-// Writes the text in a child process, as OTHER_USER when the test runs as root (else as the
-// caller), in place when inPlace; the child's exit status is the write's error number (0: written).
-int writeAsOrdinaryUser(const std::string& target, const std::string& text, bool inPlace)
+// Writes the text in a child process, as OTHER_USER with the given supplementary groups when the
+// test runs as root (else as the caller), in place when inPlace; the child's exit status is the
+// write's error number (0: written).
+int writeAsOrdinaryUser(const std::string& target, const std::string& text, bool inPlace,
+                        const std::vector<gid_t>& groups = {})
 {
     const pid_t pid = fork();
     if (pid == 0)
     {
-        if (geteuid() == 0 && !zemta::testing::becomeUser(OTHER_USER))
+        if (geteuid() == 0 && !zemta::testing::becomeUser(OTHER_USER, groups))
         {
             _exit(250);
         }
@@ -822,22 +824,8 @@ TEST_F(FilesTest, AReplacedFileKeepsTheGroupOfAMember)
     put("shared", "old");
     ASSERT_EQ(0, chown(path("shared").c_str(), 0, group));
     ASSERT_EQ(0, chmod(path("shared").c_str(), 0664));
-    const pid_t pid = fork();
-    ASSERT_NE(-1, pid);
-    if (pid == 0)
-    {
-        if (!zemta::testing::becomeUser(OTHER_USER, {group}))
-        {
-            _exit(250);
-        }
-        files::WriteFailure failure;
-        files::writeFile(path("shared"), std::string("new"), false, failure);
-        _exit(failure.error & 0xff);
-    }
-    int status = 0;
-    ASSERT_EQ(pid, waitpid(pid, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    ASSERT_EQ(0, WEXITSTATUS(status)) << strerror(WEXITSTATUS(status));
+    const int error = writeAsOrdinaryUser(path("shared"), "new", false, {group});
+    ASSERT_EQ(0, error) << (error > 0 ? strerror(error) : "the child did not write");
     EXPECT_EQ("new", get("shared"));
     struct stat after;
     ASSERT_EQ(0, stat(path("shared").c_str(), &after));
